@@ -1,0 +1,7 @@
+#include "engine/fatal.h"
+
+namespace vt {
+
+void fatal(const std::string& message) { throw FatalError(message); }
+
+}  // namespace vt
