@@ -1,0 +1,19 @@
+#include "engine/sdl/png_file.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+
+namespace vt::sdl {
+
+SurfacePtr loadPicture(const std::string& path) {
+  return SurfacePtr(IMG_Load(path.c_str()));
+}
+
+bool savePng(SDL_Surface& surface, const std::string& path) {
+  if (IMG_SavePNG(&surface, path.c_str()) == 0) return true;
+  std::fprintf(stderr, "%s\n", sdlError("Cannot write " + path).c_str());
+  return false;
+}
+
+}  // namespace vt::sdl
