@@ -1,0 +1,355 @@
+#include "engine/curl_http_client.h"
+
+#include <curl/curl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
+#include "engine/fatal.h"
+
+namespace vt {
+
+namespace {
+
+constexpr long kMaxRedirects = 5;
+constexpr std::size_t kMaxUrlLength = 8192;
+
+// A file created next to its target; commit() renames it over the target, anything else
+// removes it, so a failed or cancelled download leaves nothing behind.
+class TempFile {
+ public:
+  static std::optional<TempFile> beside(const std::filesystem::path& target) {
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0) return std::nullopt;
+    std::FILE* file = fdopen(fd, "wb");
+    if (file == nullptr) {
+      close(fd);
+      std::remove(pattern.c_str());
+      return std::nullopt;
+    }
+    return TempFile(pattern, file);
+  }
+
+  TempFile(TempFile&& other) noexcept
+      : path_(std::exchange(other.path_, {})), file_(std::exchange(other.file_, nullptr)) {}
+  TempFile& operator=(TempFile&& other) noexcept {
+    if (this != &other) {
+      discard();
+      path_ = std::exchange(other.path_, {});
+      file_ = std::exchange(other.file_, nullptr);
+    }
+    return *this;
+  }
+  ~TempFile() { discard(); }
+
+  bool write(const char* data, std::size_t size) {
+    return std::fwrite(data, 1, size, file_) == size;
+  }
+
+  // Flushes to disk and renames over target; on any failure the temporary file is removed.
+  bool commit(const std::filesystem::path& target) {
+    bool ok = std::fflush(file_) == 0 && fsync(fileno(file_)) == 0;
+    ok = std::fclose(std::exchange(file_, nullptr)) == 0 && ok;
+    std::error_code error;
+    if (ok) std::filesystem::rename(path_, target, error);
+    if (!ok || error) {
+      discard();
+      return false;
+    }
+    path_.clear();
+    return true;
+  }
+
+ private:
+  TempFile(std::filesystem::path path, std::FILE* file) : path_(std::move(path)), file_(file) {}
+
+  void discard() {
+    if (file_ != nullptr) std::fclose(std::exchange(file_, nullptr));
+    if (!path_.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove(std::exchange(path_, {}), ignored);
+    }
+  }
+
+  std::filesystem::path path_;
+  std::FILE* file_;
+};
+
+struct EasyDeleter {
+  void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+
+bool acceptableUrl(const std::string& url) {
+  return isHttpUrl(url) && url.size() <= kMaxUrlLength;
+}
+
+bool is2xx(long status) {
+  return status >= 200 && status <= 299;
+}
+
+HttpResult failure(HttpError error, std::string detail, long status = 0) {
+  HttpResult result;
+  result.error = error;
+  result.status = status;
+  result.detail = std::move(detail);
+  return result;
+}
+
+HttpError errorFor(CURLcode code) {
+  switch (code) {
+    case CURLE_OPERATION_TIMEDOUT:
+      return HttpError::TimedOut;
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return HttpError::ConnectFailed;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+      return HttpError::BadUrl;
+    case CURLE_FILESIZE_EXCEEDED:
+      return HttpError::TooLarge;
+    default:
+      return HttpError::Failed;
+  }
+}
+
+}  // namespace
+
+void CurlHttpClient::MultiDeleter::operator()(void* multi) const {
+  curl_multi_cleanup(multi);
+}
+
+// One request: its easy handle, where its body goes, and what went wrong while receiving it.
+struct CurlHttpClient::Transfer {
+  HttpRequestId id = 0;
+  HttpCallback done;
+  std::unique_ptr<CURL, EasyDeleter> easy;
+  CURLM* multi = nullptr;  // set while the handle is in the multi stack
+  std::size_t maxBytes = 0;
+  std::size_t received = 0;
+  std::string body;
+  std::optional<TempFile> file;  // downloads only
+  std::filesystem::path target;
+  std::optional<HttpResult> early;  // failed before it could start
+  CURLcode code = CURLE_OK;
+  bool tooLarge = false;
+  bool badStatus = false;
+  bool writeFailed = false;
+  char errorText[CURL_ERROR_SIZE] = {};
+
+  Transfer() = default;
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+  ~Transfer() {
+    if (multi != nullptr) curl_multi_remove_handle(multi, easy.get());
+  }
+
+  long status() const {
+    long status = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    return status;
+  }
+
+  static std::size_t onData(char* data, std::size_t size, std::size_t count, void* self) {
+    return static_cast<Transfer*>(self)->take(data, size * count);
+  }
+
+  // Returning less than size makes curl abort the transfer.
+  std::size_t take(const char* data, std::size_t size) {
+    if (size == 0) return 0;
+    if (file && !is2xx(status())) {
+      badStatus = true;  // an error page is never written to the file
+      return 0;
+    }
+    if (size > maxBytes - received) {
+      tooLarge = true;
+      return 0;
+    }
+    received += size;
+    if (file) {
+      if (!file->write(data, size)) {
+        writeFailed = true;
+        return 0;
+      }
+    } else {
+      body.append(data, size);
+    }
+    return size;
+  }
+
+  HttpResult finish() {
+    const long status = this->status();
+    if (tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+      return failure(HttpError::TooLarge,
+                     "reply larger than " + std::to_string(maxBytes) + " bytes", status);
+    }
+    if (badStatus) return failure(HttpError::BadStatus, "status " + std::to_string(status), status);
+    if (writeFailed) return failure(HttpError::FileError, "cannot write the download", status);
+    if (code != CURLE_OK) {
+      std::string detail = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
+      return failure(errorFor(code), std::move(detail), status);
+    }
+    HttpResult result;
+    result.status = status;
+    if (file) {
+      if (!is2xx(status)) {
+        return failure(HttpError::BadStatus, "status " + std::to_string(status), status);
+      }
+      const bool renamed = file->commit(target);
+      file.reset();
+      if (!renamed) return failure(HttpError::FileError, "cannot rename the download", status);
+    } else {
+      result.body = std::move(body);
+    }
+    return result;
+  }
+
+  // Sets the handle up; false when curl refuses any option.
+  bool configure(const std::string& url, std::chrono::milliseconds timeout) {
+    easy.reset(curl_easy_init());
+    if (!easy) return false;
+    CURL* handle = easy.get();
+    bool ok = curl_easy_setopt(handle, CURLOPT_URL, url.c_str()) == CURLE_OK;
+#if LIBCURL_VERSION_NUM >= 0x075500
+    ok = ok && curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
+#else
+    const long schemes = CURLPROTO_HTTP | CURLPROTO_HTTPS;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_PROTOCOLS, schemes) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS, schemes) == CURLE_OK;
+#endif
+    ok = ok && curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count())) ==
+                   CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+    // Refuses at once a reply whose announced length is over the cap; take() checks the rest.
+    ok = ok && curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
+                                static_cast<curl_off_t>(maxBytes)) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::onData) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_WRITEDATA, static_cast<void*>(this)) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_PRIVATE, static_cast<void*>(this)) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText) == CURLE_OK;
+    return ok;
+  }
+};
+
+CurlHttpClient::CurlHttpClient(std::size_t maxReplyBytes) : maxReplyBytes_(maxReplyBytes) {
+  if (maxReplyBytes == 0) fatal("CurlHttpClient: the reply cap must be above 0");
+  if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) fatal("CurlHttpClient: curl init failed");
+  multi_.reset(curl_multi_init());
+  if (!multi_) {
+    curl_global_cleanup();
+    fatal("CurlHttpClient: curl multi init failed");
+  }
+}
+
+CurlHttpClient::~CurlHttpClient() {
+  transfers_.clear();
+  multi_.reset();
+  curl_global_cleanup();
+}
+
+HttpRequestId CurlHttpClient::get(const std::string& url, std::chrono::milliseconds timeout,
+                                  HttpCallback done) {
+  auto transfer = std::make_unique<Transfer>();
+  transfer->done = std::move(done);
+  transfer->maxBytes = maxReplyBytes_;
+  return start(std::move(transfer), url, timeout);
+}
+
+HttpRequestId CurlHttpClient::download(const std::string& url, const std::filesystem::path& target,
+                                       std::chrono::milliseconds timeout, std::size_t maxBytes,
+                                       HttpCallback done) {
+  if (target.filename().empty()) fatal("CurlHttpClient: a download needs a file name");
+  if (maxBytes == 0) fatal("CurlHttpClient: a download needs a size cap above 0");
+  auto transfer = std::make_unique<Transfer>();
+  transfer->done = std::move(done);
+  transfer->maxBytes = maxBytes;
+  transfer->target = target;
+  // Only an acceptable address gets a file, so a refused one never touches the folder.
+  if (acceptableUrl(url)) {
+    transfer->file = TempFile::beside(target);
+    if (!transfer->file) {
+      transfer->early = failure(HttpError::FileError,
+                                "cannot create a file beside " + target.filename().string());
+    }
+  }
+  return start(std::move(transfer), url, timeout);
+}
+
+HttpRequestId CurlHttpClient::start(std::unique_ptr<Transfer> transfer, const std::string& url,
+                                    std::chrono::milliseconds timeout) {
+  if (timeout.count() <= 0) fatal("CurlHttpClient: the time-out must be above 0");
+  const HttpRequestId id = nextId_++;
+  transfer->id = id;
+  if (transfer->early) {
+    // Already failed while setting up.
+  } else if (!acceptableUrl(url)) {
+    transfer->early = failure(HttpError::BadUrl, "not an http or https address");
+  } else if (!transfer->configure(url, timeout)) {
+    transfer->early = failure(HttpError::Failed, "curl refused the request options");
+  } else if (curl_multi_add_handle(multi_.get(), transfer->easy.get()) != CURLM_OK) {
+    transfer->early = failure(HttpError::Failed, "curl refused the request");
+  } else {
+    transfer->multi = multi_.get();
+  }
+  // An early failure is still delivered by poll(), like every other reply.
+  if (transfer->early) finished_.push_back(id);
+  transfers_.emplace(id, std::move(transfer));
+  return id;
+}
+
+bool CurlHttpClient::cancel(HttpRequestId id) {
+  return transfers_.erase(id) > 0;
+}
+
+void CurlHttpClient::poll() {
+  if (polling_) fatal("CurlHttpClient: poll() called from one of its callbacks");
+  polling_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{polling_};
+
+  int running = 0;
+  curl_multi_perform(multi_.get(), &running);
+  collectFinished();
+  // Requests that callbacks start now wait for the next poll.
+  for (std::size_t due = finished_.size(); due > 0 && !finished_.empty(); --due) {
+    const HttpRequestId id = finished_.front();
+    finished_.pop_front();
+    deliver(id);
+  }
+}
+
+void CurlHttpClient::collectFinished() {
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    char* owner = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+    auto* transfer = reinterpret_cast<Transfer*>(owner);
+    transfer->code = message->data.result;
+    finished_.push_back(transfer->id);
+  }
+}
+
+void CurlHttpClient::deliver(HttpRequestId id) {
+  const auto found = transfers_.find(id);
+  if (found == transfers_.end()) return;  // cancelled after it finished
+  std::unique_ptr<Transfer> transfer = std::move(found->second);
+  transfers_.erase(found);
+  const HttpResult result = transfer->early ? std::move(*transfer->early) : transfer->finish();
+  const HttpCallback done = std::move(transfer->done);
+  transfer.reset();
+  if (done) done(result);
+}
+
+}  // namespace vt
