@@ -1,0 +1,103 @@
+// Runs the built program as a player would: its command line, and a real window on a virtual
+// display.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct ProcessResult {
+  int status = -1;
+  std::string output;  // stdout and stderr together
+};
+
+ProcessResult runShell(const std::string& command) {
+  ProcessResult run;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+  const int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return run;
+}
+
+ProcessResult runProgram(const std::string& arguments) {
+  return runShell(std::string("timeout 60 '") + VT_PROGRAM + "' " + arguments);
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("vt_program_" + std::to_string(getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(ProgramTest, HelpPrintsTheUsageAndSucceeds) {
+  const ProcessResult run = runProgram("--help");
+  EXPECT_EQ(run.status, 0);
+  for (const char* flag : {"--resources", "--documents", "--platform", "--size", "--help"}) {
+    EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
+  }
+}
+
+TEST_F(ProgramTest, ABadCommandLinePrintsWhyAndTheUsageAndExitsWithTwo) {
+  const struct {
+    const char* arguments;
+    const char* complaint;
+  } cases[] = {
+      {"--fullscreen", "unknown option: --fullscreen"},
+      {"--size", "--size wants a value"},
+      {"--size 640", "--size wants WxH"},
+      {"--size 640x0", "--size wants WxH"},
+      {"--size 640x852x2", "--size wants WxH"},
+      {"--platform windows", "--platform wants simulator, android or ios"},
+      {"--quit-after-frames -3", "--quit-after-frames wants a positive number"},
+      {"--resources /nonexistent/vontaro", "--resources: no folder /nonexistent/vontaro"},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult run = runProgram(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.arguments;
+    EXPECT_NE(run.output.find(c.complaint), std::string::npos) << c.arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find("Usage: vontaro"), std::string::npos) << c.arguments;
+  }
+}
+
+TEST_F(ProgramTest, WithoutADisplayItDrawsOffscreenAndQuitsCleanly) {
+  const std::filesystem::path shot = folder_ / "frame.png";
+  const ProcessResult run =
+      runProgram("--documents '" + folder_.string() +
+                 "' --size 320x426 --quit-after-frames 3 --screenshot '" + shot.string() + "'");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("offscreen"), std::string::npos) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST_F(ProgramTest, OpensARealWindowOnAVirtualDisplayAndClosesOnTheQuitEvent) {
+  if (runShell("command -v xvfb-run").status != 0) {
+    GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps.sh installs xvfb and xauth)";
+  }
+  const std::filesystem::path shot = folder_ / "window.png";
+  // The suite runs with SDL's dummy video driver; the program must find the X display instead.
+  const ProcessResult run =
+      runShell("timeout 60 env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 800x900x24' '" +
+               std::string(VT_PROGRAM) + "' --documents '" + folder_.string() +
+               "' --size 400x600 --quit-after-frames 10 --screenshot '" + shot.string() + "'");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("in a window"), std::string::npos) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(shot)) << run.output;
+}
+
+}  // namespace
