@@ -1,0 +1,165 @@
+#include "foundation/files.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/fatal.h"
+#include "foundation/atomicFile.h"
+#include "foundation/textUtils.h"
+
+namespace vt {
+
+namespace {
+// A relative name that stays inside its base folder: not absolute, no ".." step.
+bool staysInside(const std::filesystem::path& name) {
+  if (name.empty() || name.is_absolute() || name.has_root_name()) return false;
+  for (const auto& step : name) {
+    if (step == "..") return false;
+  }
+  return true;
+}
+
+std::optional<std::string> slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(text).str();
+}
+
+std::string openError(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return path.string() + ": No such file or directory";
+  if (std::filesystem::is_directory(path, ec)) return path.string() + ": Is a directory";
+  return path.string() + ": cannot be opened";
+}
+}  // namespace
+
+Files::Files(std::filesystem::path resourceRoot, std::filesystem::path documentsRoot,
+             const DebugLog& log)
+    : resourceRoot_(std::move(resourceRoot)), documentsRoot_(std::move(documentsRoot)), log_(log) {}
+
+const std::filesystem::path& Files::root(Base base) const {
+  return base == Base::resource ? resourceRoot_ : documentsRoot_;
+}
+
+std::optional<std::filesystem::path> Files::pathFor(std::string_view fileName, Base base) const {
+  const std::filesystem::path name(fileName);
+  if (!staysInside(name)) return std::nullopt;
+  return root(base) / name;
+}
+
+std::filesystem::path Files::resolveResource(std::string_view path) const {
+  const std::string cleaned = replaceAll(path, "//", "/");
+  const auto full = pathFor(cleaned, Base::resource);
+  if (!full) fatal("ERROR - resource path leaves the resource folder: " + cleaned);
+  return *full;
+}
+
+std::string Files::readTextFile(std::string_view path) const {
+  const std::filesystem::path full = resolveResource(path);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(full, ec)) {
+    fatal("ERROR - resource file (" + std::string(path) + ") should exist, but does not.");
+  }
+  auto text = slurp(full);
+  if (!text) fatal("ERROR - resource file (" + std::string(path) + ") cannot be read.");
+  return std::move(*text);
+}
+
+std::vector<std::string> Files::indexLines(std::string_view folder) const {
+  if (folder.empty()) fatal("No DIR passed");
+  return splitLines(readTextFile(std::string(folder) + "/index.txt"));
+}
+
+std::vector<std::string> Files::readDir(std::string_view folder) const {
+  std::vector<std::string> names;
+  for (const DirEntry& entry : readDirWithType(folder)) names.push_back(entry.fileName);
+  return names;
+}
+
+std::vector<DirEntry> Files::readDirWithType(std::string_view folder) const {
+  std::vector<DirEntry> entries;
+  for (const std::string& line : indexLines(folder)) {
+    const bool isDir = line.find("DIR##") != std::string::npos;
+    std::string name = replaceAll(replaceAll(line, "DIR##", ""), "FILE##", "");
+    entries.push_back(DirEntry{std::move(name), isDir ? "DIR" : "FILE"});
+  }
+  return entries;
+}
+
+std::map<std::string, std::string> Files::readParamFile(std::string_view path) const {
+  std::map<std::string, std::string> params;
+  for (const std::string& line : splitLines(readTextFile(path))) {
+    auto pair = stringIntoTwo(line, ":");
+    if (!pair) break;
+    params[pair->first] = std::move(pair->second);
+  }
+  return params;
+}
+
+bool Files::fileExists(std::string_view fileName, Base base) const {
+  if (fileName.empty()) fatal("fileName is missing");
+  const auto full = pathFor(fileName, base);
+  if (!full) return false;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(*full, ec)) return false;
+  return std::ifstream(*full, std::ios::binary).is_open();
+}
+
+void Files::deleteFile(std::string_view fileName) const {
+  const auto full = pathFor(fileName, Base::documents);
+  if (!full) return;
+  std::error_code ignored;
+  std::filesystem::remove(*full, ignored);
+}
+
+ReadResult Files::jsonFileRead(std::string_view fileName, Base base) const {
+  if (fileName.empty()) fatal("fileName is missing");
+  const auto full = pathFor(fileName, base);
+  if (!full) return ReadResult{std::nullopt, std::string(fileName) + ": outside its folder"};
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(*full, ec))
+    return ReadResult{std::nullopt, openError(*full)};
+  auto text = slurp(*full);
+  if (!text) return ReadResult{std::nullopt, openError(*full)};
+  return ReadResult{std::move(text), ""};
+}
+
+WriteResult Files::jsonFileWrite(std::string_view text, std::string_view fileName,
+                                 Base base) const {
+  if (fileName.empty()) fatal("fileName is missing");
+  if (text.empty()) fatal("json is missing");
+  if (base != Base::documents) return WriteResult{false, "the resource folder is read-only"};
+  const auto full = pathFor(fileName, base);
+  if (!full) return WriteResult{false, std::string(fileName) + ": outside its folder"};
+  if (auto failure = writeFileAtomic(*full, text)) return WriteResult{false, std::move(*failure)};
+  return WriteResult{true, ""};
+}
+
+nlohmann::json Files::jsonStructRead(std::string_view fileName, Base base) const {
+  if (!fileExists(fileName, base)) {
+    log_.vtprint("Missing data file " + std::string(fileName));
+    fatal("Problems reading data on device");
+  }
+  ReadResult read = jsonFileRead(fileName, base);
+  if (!read.text) {
+    fatal("File (" + std::string(fileName) + ") exists but cannot read: " + read.error);
+  }
+  return nlohmann::json::parse(*read.text, nullptr, false);
+}
+
+bool Files::jsonStructWrite(std::string_view fileName, Base base,
+                            const nlohmann::json& value) const {
+  const WriteResult written = jsonFileWrite(
+      value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), fileName, base);
+  if (!written.ok) {
+    fatal("Cannot write document " + std::string(fileName) + " file because: " + written.error);
+  }
+  log_.vtprint("Wrote " + std::string(fileName), Channel::dyn);
+  return true;
+}
+
+}  // namespace vt

@@ -1,0 +1,65 @@
+#pragma once
+// The registry: one object owned by the running app, holding the shared singletons and the
+// player's current choices. A plain struct: each layer adds the fields it owns. Modules get it
+// (or the parts they need) through their constructors; a test makes a fresh one.
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "foundation/dictionary.h"
+#include "foundation/keyListener.h"
+#include "foundation/sFuncs.h"
+
+namespace vt {
+
+// Flags that outlive a reload of the scene that sets them.
+struct PGlobals {
+  bool webAnalyticsStarted = false;
+};
+
+struct Globals {
+  // Settings stores over "settings.txt", "fbdata.txt" and "fbinvites.txt", made at start-up.
+  std::optional<SettingsStore> settings;
+  std::optional<SettingsStore> fbdata;
+  std::optional<SettingsStore> fbinvites;
+
+  // The word list, loaded once at start-up.
+  std::optional<Dictionary> dictionary;
+
+  // The one key listener now installed (through setBackKey), or nothing before the first.
+  std::optional<KeyListener> storeBackKeyFunc;
+
+  // What the player has chosen while browsing: journey, level and game keys.
+  std::string currentJourney;
+  std::string currentLevel;
+  std::string currentGame;
+
+  // Interstitial-ad placement of this platform; set only on a device.
+  std::optional<std::string> FAN_ID;
+
+  // Key of the sub-screen that was current when the menu scene was unloaded.
+  std::optional<std::string> fscreenUnloaded;
+  bool GreenTilesEnterFrame = false;
+
+  // Players' statistics: the last reply, and what to run when one arrives.
+  std::optional<nlohmann::json> serverGameData;
+  std::function<void()> gaManCallback;
+
+  // Social network: the kind of request in flight, and the redraws of the peeks count.
+  std::string FACEBOOK_REQUEST;
+  std::function<void()> fbShoutOut;
+  std::function<void()> fbInvite;
+
+  // The pending app link and where it came from ("COLD" or "RESUME"; "ANDROID" or "IOS").
+  std::optional<std::string> vt_appStartUrl;
+  std::optional<std::string> vt_appStartType;
+  std::optional<std::string> vt_appStartPlatform;
+  // Name of the menu scene once it has been built.
+  std::optional<std::string> menuCreated;
+
+  PGlobals pGlobals;
+};
+
+}  // namespace vt

@@ -1,0 +1,128 @@
+#include "foundation/sFuncs.h"
+
+#include "engine/fatal.h"
+#include "foundation/atomicFile.h"
+#include "foundation/constants.h"
+#include "foundation/numbers.h"
+#include "foundation/textUtils.h"
+
+namespace vt {
+
+namespace {
+bool isKeyCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Keys are letters, digits and underscores; anything else could break the line format.
+void checkKey(const std::string& key) {
+  bool valid = !key.empty();
+  for (char c : key) valid = valid && isKeyCharacter(c);
+  if (!valid) fatal("ERROR - settings key must be letters, digits and underscores: " + key);
+}
+
+std::string withoutLineBreaks(std::string text) {
+  std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+  return text;
+}
+}  // namespace
+
+const std::string& SettingValue::text() const {
+  static const std::string none;
+  return isText() ? std::get<std::string>(value_) : none;
+}
+
+std::string SettingValue::toText() const {
+  return isNumber() ? numberText(number()) : text();
+}
+
+SettingsStore::SettingsStore(const Files& files, const DebugLog& log, std::string fileName,
+                             SettingsMap defaults, SecondsClock nowSeconds)
+    : files_(files),
+      log_(log),
+      fileName_(std::move(fileName)),
+      defaults_(std::move(defaults)),
+      nowSeconds_(std::move(nowSeconds)) {
+  if (!files_.fileExists(fileName_, Base::documents)) {
+    resetToDefaults();
+    writeFile();
+    log_.vtprint("Created " + fileName_ + " from its defaults", Channel::settings);
+  }
+  readFile();
+}
+
+void SettingsStore::resetToDefaults() {
+  memory_ = defaults_;
+  memory_["CREATED"] = SettingValue(nowSeconds_());
+}
+
+SettingValue SettingsStore::sRead(const std::string& key) {
+  auto found = memory_.find(key);
+  if (found == memory_.end()) {
+    sWrite(key, 0);
+    return SettingValue(0);
+  }
+  if (found->second.isText()) {
+    if (auto number = parseDecimal(found->second.text())) return SettingValue(*number);
+  }
+  return found->second;
+}
+
+void SettingsStore::sWrite(const std::string& key, SettingValue value) {
+  checkKey(key);
+  memory_[key] = std::move(value);
+  writeFile();
+}
+
+void SettingsStore::sWriteT(const SettingsMap& values) {
+  for (const auto& [key, value] : values) checkKey(key);
+  for (const auto& [key, value] : values) memory_[key] = value;
+  writeFile();
+}
+
+void SettingsStore::clear() {
+  resetToDefaults();
+  writeFile();
+}
+
+void SettingsStore::writeFile() const {
+  std::string text;
+  for (const auto& [key, value] : memory_) {
+    text += key;
+    text += constants::S_SEPERATOR;
+    text += withoutLineBreaks(value.toText());
+    text += '\n';
+  }
+  const auto path = files_.pathFor(fileName_, Base::documents);
+  if (!path) fatal("ERROR - settings file should exist, but does not.");
+  if (auto failure = writeFileAtomic(*path, text)) {
+    fatal("ERROR - settings file cannot be written: " + fileName_ + ": " + *failure);
+  }
+}
+
+void SettingsStore::readFile() {
+  if (!files_.fileExists(fileName_, Base::documents)) {
+    fatal("ERROR - settings file should exist, but does not.");
+  }
+  const ReadResult read = files_.jsonFileRead(fileName_, Base::documents);
+  if (!read.text) fatal("ERROR - settings file cannot be read.");
+  for (const std::string& line : splitLines(*read.text)) {
+    auto pair = stringIntoTwo(line, constants::S_SEPERATOR);
+    if (!pair) continue;
+    memory_[pair->first] = SettingValue(std::move(pair->second));
+  }
+}
+
+SettingsMap settingsDefaults() {
+  return {{"EYES_COUNT", 8}, {"VOLUME", 5},   {"PLAY_ADS", "NO"}, {"GS_COUNT", 0},
+          {"REV_COUNT", 0},  {"REV_DONE", 0}, {"REV_ASKED", 0},   {"VOICE", "M"}};
+}
+
+SettingsMap fbdataDefaults() {
+  return {{"HAVE_BEEN_ASKED", "N"}, {"LOGIN_EXISTS", "N"}, {"LOGGED_IN", "N"}};
+}
+
+SettingsMap fbinvitesDefaults() {
+  return {};
+}
+
+}  // namespace vt

@@ -1,0 +1,41 @@
+#include "foundation/dictionary.h"
+
+#include <gtest/gtest.h>
+
+#include "support/expectFatal.h"
+#include "support/tempFolder.h"
+
+namespace vt {
+namespace {
+
+TEST(Dictionary, BucketsWordsByLengthAndFirstCharacterInFileOrder) {
+  const Dictionary dictionary = buildDictionary("CAT\r\nDOG\n\nCOW\n");
+  EXPECT_EQ(dictionary.count, 3u);
+  ASSERT_EQ(dictionary.buckets.size(), 1u);
+  EXPECT_EQ(dictionary.buckets.at(3).at('C'), (std::vector<std::string>{"CAT", "COW"}));
+  EXPECT_EQ(dictionary.buckets.at(3).at('D'), (std::vector<std::string>{"DOG"}));
+}
+
+TEST(Dictionary, LooksUpWordsByteForByte) {
+  const Dictionary dictionary = buildDictionary("CAT\nQI\nZOOS\n");
+  EXPECT_TRUE(dictionary.contains("CAT"));
+  EXPECT_TRUE(dictionary.contains("QI"));
+  for (const char* absent : {"cat", "CA", "CATS", "DOG", "", "CAT "}) {
+    SCOPED_TRACE(absent);
+    EXPECT_FALSE(dictionary.contains(absent));
+  }
+}
+
+TEST(Dictionary, LoadsTheWordListAndStopsWhenItIsMissing) {
+  test::TempFolder resources;
+  test::TempFolder documents;
+  const DebugLog log([] { return 0.0; }, false);
+  const Files files(resources.path(), documents.path(), log);
+  VT_EXPECT_FATAL(loadDictionary(files, log),
+                  "ERROR - dictionary file should exist, but does not.");
+  resources.write("dict/quorvel.txt", "AA\nAB\n");
+  EXPECT_EQ(loadDictionary(files, log).count, 2u);
+}
+
+}  // namespace
+}  // namespace vt
