@@ -1,0 +1,41 @@
+#pragma once
+// The 7 x 7 board, addressed [row][col] from 1; row 1 is the top, column 1 the left.
+
+#include <array>
+#include <string>
+#include <tuple>
+
+#include "model/dataTile.h"
+
+namespace vt {
+
+class DataGrid {
+ public:
+  // Every square white, no bonus, no letter.
+  DataGrid() = default;
+
+  // Each checks the square first: "row too low", "row too high", "col too low", "col too high".
+  void set(int row, int col, int ttype, int scoring, Letter letter);
+  void setLetter(int row, int col, Letter letter);
+  std::tuple<int, int, Letter> get(int row, int col) const;
+  Letter getLetter(int row, int col) const;
+  const DataTile& tile(int row, int col) const;
+
+  // Row, column and letter of every square whose letter is present (code 0, " " and "#"
+  // included), row by row: "23A24B" for A at 2,3 and B at 2,4.
+  std::string getHash() const;
+
+  static bool onBoard(int row, int col) {
+    return row >= 1 && row <= GRID_HEIGHT && col >= 1 && col <= GRID_WIDTH;
+  }
+
+  bool operator==(const DataGrid&) const = default;
+
+ private:
+  DataTile& square(int row, int col);
+  const DataTile& square(int row, int col) const;
+
+  std::array<DataTile, GRID_WIDTH * GRID_HEIGHT> squares_{};
+};
+
+}  // namespace vt
