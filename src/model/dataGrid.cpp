@@ -4,6 +4,8 @@
 
 namespace vt {
 
+using namespace constants;
+
 namespace {
 
 void checkSquare(int row, int col) {

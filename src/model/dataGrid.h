@@ -26,7 +26,7 @@ class DataGrid {
   std::string getHash() const;
 
   static bool onBoard(int row, int col) {
-    return row >= 1 && row <= GRID_HEIGHT && col >= 1 && col <= GRID_WIDTH;
+    return row >= 1 && row <= constants::GRID_HEIGHT && col >= 1 && col <= constants::GRID_WIDTH;
   }
 
   bool operator==(const DataGrid&) const = default;
@@ -35,7 +35,7 @@ class DataGrid {
   DataTile& square(int row, int col);
   const DataTile& square(int row, int col) const;
 
-  std::array<DataTile, GRID_WIDTH * GRID_HEIGHT> squares_{};
+  std::array<DataTile, constants::GRID_WIDTH * constants::GRID_HEIGHT> squares_{};
 };
 
 }  // namespace vt

@@ -2,6 +2,8 @@
 
 namespace vt {
 
+using namespace constants;
+
 void DataTile::set(int newType, int newScoring, Letter newLetter) {
   ttype = newType;
   scoring = newScoring;
@@ -9,7 +11,7 @@ void DataTile::set(int newType, int newScoring, Letter newLetter) {
 }
 
 bool holdsLetter(const DataTile& tile) {
-  return tile.letter.has_value() && *tile.letter != NULL_LETTER && *tile.letter != ' ';
+  return tile.letter.has_value() && *tile.letter != NULL_LETTER[0] && *tile.letter != ' ';
 }
 
 bool holdsYellowLetter(const DataTile& tile) {

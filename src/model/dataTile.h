@@ -4,7 +4,7 @@
 #include <optional>
 #include <tuple>
 
-#include "model/tmpConstants.h"
+#include "foundation/constants.h"
 
 namespace vt {
 
@@ -14,8 +14,8 @@ namespace vt {
 using Letter = std::optional<char>;
 
 struct DataTile {
-  int ttype = TT_WHITE;
-  int scoring = TS_NONE;
+  int ttype = constants::TT_WHITE;
+  int scoring = constants::TS_NONE;
   Letter letter;
 
   void set(int newType, int newScoring, Letter newLetter);

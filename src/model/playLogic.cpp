@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/fatal.h"
+#include "foundation/cellImage.h"
 
 namespace vt {
+
+using namespace constants;
 
 namespace {
 
@@ -22,7 +25,7 @@ constexpr const char* kInvalidWords = "The following words are not valid: ";
 struct Step {
   int dRow;
   int dCol;
-  const char* direction;
+  std::string_view direction;
 };
 
 constexpr Step kUp{-1, 0, TD_ABOVE};
@@ -30,7 +33,7 @@ constexpr Step kDown{1, 0, TD_BELOW};
 constexpr Step kLeft{0, -1, TD_LEFT};
 constexpr Step kRight{0, 1, TD_RIGHT};
 
-const char* directionOf(int dRow, int dCol) {
+std::string_view directionOf(int dRow, int dCol) {
   if (dRow < 0) return TD_ABOVE;
   if (dRow > 0) return TD_BELOW;
   return dCol < 0 ? TD_LEFT : TD_RIGHT;
@@ -103,7 +106,7 @@ std::optional<std::vector<RuleEvent>> PlayLogic::attachmentEvents(bool across,
   for (int r = head.gridR, c = head.gridC; r <= tail.gridR && c <= tail.gridC; across ? ++c : ++r) {
     const DataTile& square = dataGrid_.tile(r, c);
     if (holdsYellowLetter(square)) {
-      return std::vector<RuleEvent>{{RuleEvent::Kind::ATTACHED, TD_NONE, r, c}};
+      return std::vector<RuleEvent>{{RuleEvent::Kind::ATTACHED, std::string(TD_NONE), r, c}};
     }
     if (square.ttype == TT_GREEN) continue;
 
@@ -128,7 +131,8 @@ std::optional<std::vector<RuleEvent>> PlayLogic::attachmentEvents(bool across,
       if (!DataGrid::onBoard(nr, nc)) continue;
       const DataTile& neighbour = dataGrid_.tile(nr, nc);
       if (holdsYellowLetter(neighbour)) {
-        return std::vector<RuleEvent>{{RuleEvent::Kind::ATTACHED, sides[i].direction, nr, nc}};
+        return std::vector<RuleEvent>{
+            {RuleEvent::Kind::ATTACHED, std::string(sides[i].direction), nr, nc}};
       }
       if (neighbour.ttype == TT_GREEN) sawGreen = true;
     }
@@ -141,16 +145,16 @@ std::optional<std::vector<RuleEvent>> PlayLogic::attachmentEvents(bool across,
 // come back ATTACHED first, then the GREEN ones from the farthest to the nearest.
 std::optional<std::vector<RuleEvent>> PlayLogic::greenWalk(int row, int col, int dRow,
                                                            int dCol) const {
-  const char* direction = directionOf(dRow, dCol);
+  const std::string_view direction = directionOf(dRow, dCol);
   std::vector<RuleEvent> events;
   for (int r = row + dRow, c = col + dCol; DataGrid::onBoard(r, c); r += dRow, c += dCol) {
     const DataTile& square = afterDataGrid_.tile(r, c);
     if (!holdsLetter(square)) return std::nullopt;
     if (square.ttype == TT_GREEN) {
-      events.push_back({RuleEvent::Kind::GREEN, direction, r, c});
+      events.push_back({RuleEvent::Kind::GREEN, std::string(direction), r, c});
       continue;
     }
-    events.push_back({RuleEvent::Kind::ATTACHED, direction, r, c});
+    events.push_back({RuleEvent::Kind::ATTACHED, std::string(direction), r, c});
     std::reverse(events.begin(), events.end());
     return events;
   }
@@ -249,7 +253,7 @@ PlayRecord PlayLogic::wordScoring() {
     int sum = 0;
     int factor = 1;
     for (const WordSquare& square : word.tiles) {
-      int value = scoreLetter(square.letter);
+      int value = scoreLetter(std::string_view(&square.letter, 1));
       if (square.thisPlay) {
         if (square.scoring == TS_TL) value *= 3;
         if (square.scoring == TS_DL) value *= 2;

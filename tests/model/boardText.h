@@ -13,6 +13,8 @@
 
 namespace vt::test {
 
+using namespace vt::constants;
+
 using BoardText = std::array<std::string, 7>;
 
 inline DataGrid boardFrom(const BoardText& rows) {
@@ -33,7 +35,7 @@ inline DataGrid boardFrom(const BoardText& rows) {
       else if (ch == '#')
         grid.set(r, c, TT_WHITE, TS_NONE, '#');
       else if (ch == '0')
-        grid.set(r, c, TT_WHITE, TS_NONE, NULL_LETTER);
+        grid.set(r, c, TT_WHITE, TS_NONE, NULL_LETTER[0]);
       else if (ch == '%')
         grid.set(r, c, TT_GREEN, TS_NONE, std::nullopt);
       else if (std::isupper(u))

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "boardText.h"
-#include "engine/fatal.h"
 #include "model/playLogic.h"
+#include "support/expectFatal.h"
 
 namespace vt {
+
+using namespace constants;
 namespace {
 
 using test::boardFrom;
@@ -223,12 +225,8 @@ TEST_P(PlacementTable, GivesTheRuleResult) {
 INSTANTIATE_TEST_SUITE_P(Rules, PlacementTable, ::testing::ValuesIn(kCases), test::ByName());
 
 TEST(PlacementRules, NoPlacedTilesIsFatal) {
-  try {
-    PlayLogic logic(DataGrid{}, {}, [](const std::string&) { return true; });
-    FAIL() << "expected a fatal error";
-  } catch (const FatalError& e) {
-    EXPECT_STREQ(e.what(), "No placed tiles");
-  }
+  VT_EXPECT_FATAL(PlayLogic(DataGrid{}, {}, [](const std::string&) { return true; }),
+                  "No placed tiles");
 }
 
 TEST(PlacementRules, SortsTilesAlongTheLineAndWritesThemOnACopyOfTheBoard) {

@@ -3,20 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "boardText.h"
-#include "engine/fatal.h"
 #include "model/dataGrid.h"
+#include "support/expectFatal.h"
 
 namespace vt {
-namespace {
 
-std::string fatalMessage(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const FatalError& e) {
-    return e.what();
-  }
-  return "(no fatal error)";
-}
+using namespace constants;
+namespace {
 
 TEST(DataGrid, NewBoardIsWhiteWithoutLettersAndHasAnEmptyFingerprint) {
   const DataGrid grid;
@@ -38,7 +31,7 @@ TEST(DataGrid, FingerprintListsEveryPresentLetterRowByRow) {
 TEST(DataGrid, CodeZeroAndAbsentLettersGiveDifferentFingerprints) {
   DataGrid absent;
   DataGrid codeZero;
-  codeZero.setLetter(5, 6, NULL_LETTER);
+  codeZero.setLetter(5, 6, NULL_LETTER[0]);
   EXPECT_EQ(absent.getHash(), "");
   EXPECT_EQ(codeZero.getHash(), std::string("56") + '\0');
   EXPECT_NE(absent, codeZero);
@@ -51,10 +44,11 @@ TEST(DataGrid, SquaresOutsideTheBoardAreFatal) {
       {{1, 8}, "col too high"}, {{0, 0}, "row too low"},  {{9, 9}, "row too high"}};
   for (const auto& [square, message] : cases) {
     const auto [row, col] = square;
-    EXPECT_EQ(fatalMessage([&] { grid.get(row, col); }), message) << row << "," << col;
-    EXPECT_EQ(fatalMessage([&] { grid.setLetter(row, col, 'A'); }), message);
-    EXPECT_EQ(fatalMessage([&] { grid.set(row, col, TT_RED, TS_DL, 'A'); }), message);
-    EXPECT_EQ(fatalMessage([&] { grid.getLetter(row, col); }), message);
+    SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
+    VT_EXPECT_FATAL(grid.get(row, col), message);
+    VT_EXPECT_FATAL(grid.setLetter(row, col, 'A'), message);
+    VT_EXPECT_FATAL(grid.set(row, col, TT_RED, TS_DL, 'A'), message);
+    VT_EXPECT_FATAL(grid.getLetter(row, col), message);
   }
   grid.set(7, 7, TT_BLUE, TS_TW, 'Z');
   EXPECT_EQ(grid.get(7, 7), std::make_tuple(TT_BLUE, TS_TW, Letter('Z')));

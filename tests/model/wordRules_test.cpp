@@ -8,6 +8,8 @@
 #include "model/playLogic.h"
 
 namespace vt {
+
+using namespace constants;
 namespace {
 
 using test::boardFrom;
