@@ -37,5 +37,19 @@ TEST(Dictionary, LoadsTheWordListAndStopsWhenItIsMissing) {
   EXPECT_EQ(loadDictionary(files, log).count, 2u);
 }
 
+TEST(Dictionary, ShippedWordListHoldsCommonWordsAndNoLetterPlurals) {
+  const DebugLog log([] { return 0.0; }, false);
+  const Files files(VT_SOURCE_RESOURCES, "/nonexistent", log);
+  const Dictionary dictionary = loadDictionary(files, log);
+  for (const char* word : {"CAT", "QUIZ", "PLAYED", "ZEBRAS"})
+    EXPECT_TRUE(dictionary.contains(word));
+  for (const char* word : {"CS", "KB", "cat", "A", "ABCDEFGH"})
+    EXPECT_FALSE(dictionary.contains(word));
+  for (const auto& [length, byFirst] : dictionary.buckets) {
+    EXPECT_GE(length, 2u);
+    EXPECT_LE(length, 7u);
+  }
+}
+
 }  // namespace
 }  // namespace vt
