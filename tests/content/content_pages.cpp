@@ -1,0 +1,342 @@
+// The instruction pages under data/INSTRUCTIONS: every folder the browser walks has its index,
+// the entries resolve to folders and pages on disk, titles fit the header, and every page parses
+// by the directive rules, uses only characters of the tile font and shows only pictures of the
+// instructions sheet, each of which some page explains.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vt {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kInstructions = fs::path(VT_SOURCE_RESOURCES) / "data/INSTRUCTIONS";
+
+// The pictures of the instructions sheet that a page can name. The sheet also has a frame whose
+// name ends in a blank; directives cannot spell it and reach its picture as Inst_2_1_gst.
+const std::set<std::string> kInstructionFrames = {
+    "Inst_1_0_redToBlue",   "Inst_1_1_alreadyYellow", "Inst_1_1_multipleRedBlue",
+    "Inst_1_3_bet",         "Inst_1_4_DLDWTLTW",      "Inst_1_5_black",
+    "Inst_1_6_greenMe",     "Inst_1_6_team",          "Inst_1_7_mt",
+    "Inst_2_1_gst",         "Inst_2_1_stats",         "Inst_2_3_levelGames",
+    "Inst_2_3_singleGames", "Inst_2_4_lockedLevels",  "Inst_2_5_journeyIcons",
+    "Inst_3_1_hint",        "Inst_3_1_sol",           "logo",
+};
+
+// The tile font's characters (the blank is drawn as a gap); text is shown upper-cased.
+const std::string kTileFontCharacters =
+    "#$%()+-0123456789@[]abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ?:;,.'\" ";
+
+// Layout in content units: 320 wide; margin 40, picture block 180, exit icon 149 on the 1536
+// reference width.
+constexpr double kContentWidth = 320.0;
+constexpr double kUnit = kContentWidth / 1536.0;
+constexpr double kMargin = 40 * kUnit;
+constexpr double kBlock = 180 * kUnit;
+constexpr double kExitIconWidth = 149 * kUnit;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Lines split at CR, LF or both; empty lines dropped.
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::string line;
+  for (char c : text) {
+    if (c == '\r' || c == '\n') {
+      if (!line.empty()) out.push_back(line);
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) out.push_back(line);
+  return out;
+}
+
+// ---- folder index -------------------------------------------------------------------------
+
+struct IndexEntry {
+  std::string name;
+  bool folder = false;
+};
+
+std::vector<IndexEntry> readIndex(const fs::path& folder) {
+  std::vector<IndexEntry> entries;
+  for (std::string line : lines(readFile(folder / "index.txt"))) {
+    const bool isFolder = line.find("DIR##") != std::string::npos;
+    for (const std::string marker : {"DIR##", "FILE##"}) {
+      for (auto at = line.find(marker); at != std::string::npos; at = line.find(marker)) {
+        line.erase(at, marker.size());
+      }
+    }
+    entries.push_back({line, isFolder});
+  }
+  return entries;
+}
+
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// ---- page directives ----------------------------------------------------------------------
+
+enum class LineKind { Image, SystemOpen, Gap, Text };
+
+struct PageLine {
+  LineKind kind = LineKind::Text;
+  std::string text;   // the text line, the frame name or the address
+  std::string label;  // SYSTEMOPEN only
+  int blocksWide = 0;
+  int blocksHigh = 0;
+};
+
+// One page line by the browser's rules: the directive words are looked for anywhere in the line,
+// with exact case, in this order; a directive without its full form is a content error, which
+// comes back as nothing.
+std::optional<PageLine> parseLine(const std::string& line) {
+  static const std::regex image(R"(IMAGE=([A-Za-z0-9_]+) *, *([0-9]+) *, *([0-9]+) *)");
+  static const std::regex open(R"(SYSTEMOPEN=([^,]*),([^,]*).*)");
+  std::smatch m;
+  if (line.find("IMAGE") != std::string::npos) {
+    if (!std::regex_match(line, m, image)) return std::nullopt;
+    return PageLine{LineKind::Image, m[1], "", std::stoi(m[2]), std::stoi(m[3])};
+  }
+  if (line.find("SYSTEMOPEN") != std::string::npos) {
+    if (!std::regex_match(line, m, open)) return std::nullopt;
+    return PageLine{LineKind::SystemOpen, m[1], m[2], 0, 0};
+  }
+  if (line.find("BLANKGAPLINE") != std::string::npos) {
+    if (line != "BLANKGAPLINE") return std::nullopt;
+    return PageLine{LineKind::Gap, "", "", 0, 0};
+  }
+  return PageLine{LineKind::Text, line, "", 0, 0};
+}
+
+// ---- the tree as the browser walks it -----------------------------------------------------
+
+struct Page {
+  fs::path path;
+  std::string title;  // the title of the folder that shows it
+};
+
+struct Walk {
+  std::vector<Page> pages;
+  std::vector<std::string> titles;  // every header and menu-entry title
+  std::set<fs::path> visited;       // folders and files the walk reached
+  std::vector<std::string> faults;
+};
+
+void walkFolder(const fs::path& folder, const std::string& title, Walk& walk) {
+  walk.visited.insert(folder);
+  if (!fs::is_regular_file(folder / "index.txt")) {
+    walk.faults.push_back(folder.string() + " has no index.txt");
+    return;
+  }
+  walk.visited.insert(folder / "index.txt");
+  const auto entries = readIndex(folder);
+  if (entries.empty()) walk.faults.push_back(folder.string() + " lists nothing");
+  bool sawFolder = false;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const IndexEntry& entry = entries[i];
+    const fs::path path = folder / entry.name;
+    if (entry.name.size() <= 3) {
+      walk.faults.push_back(path.string() + ": a name of 3 characters or fewer is skipped");
+      continue;
+    }
+    const std::string entryTitle = entry.name.substr(2);
+    if (!std::isdigit(static_cast<unsigned char>(entry.name[0])) ||
+        !std::isdigit(static_cast<unsigned char>(entry.name[1]))) {
+      walk.faults.push_back(path.string() + " does not begin with two order digits");
+    }
+    if (endsWith(entryTitle, ".txt")) {
+      // A page ends the walk of its folder: later entries would never be shown, and menu entries
+      // before it would be drawn under the page.
+      if (entry.folder || !fs::is_regular_file(path)) {
+        walk.faults.push_back(path.string() + " is listed as a page but is no file");
+      } else if (sawFolder || i + 1 != entries.size()) {
+        walk.faults.push_back(path.string() + " shares its folder with other entries");
+      } else {
+        walk.visited.insert(path);
+        walk.pages.push_back({path, title});
+      }
+      return;
+    }
+    if (endsWith(entryTitle, ".png")) {
+      walk.faults.push_back(path.string() + ": pictures come from the sprite sheets");
+      continue;
+    }
+    if (!entry.folder || !fs::is_directory(path)) {
+      walk.faults.push_back(path.string() + " is listed as a folder but is none");
+      continue;
+    }
+    sawFolder = true;
+    walk.titles.push_back(entryTitle);
+    walkFolder(path, entryTitle, walk);
+  }
+}
+
+Walk walkInstructions() {
+  Walk walk;
+  walk.titles.push_back("Instructions");
+  walkFolder(kInstructions, "Instructions", walk);
+  return walk;
+}
+
+// Upper bound of a text's width in the large tile font (scale 0.35): the advances of the tile
+// font, and a full cell for the letters that advance by their own glyph's width.
+double largeTitleWidth(const std::string& title) {
+  double width = 0;
+  for (char raw : title) {
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(raw)));
+    double advance = 49;
+    if (c == ' ') {
+      advance = 30;
+    } else if (std::string("MOQW%").find(c) != std::string::npos) {
+      advance = 56;
+    } else if (std::string("ACEFGHJKLNPRSTUVXYZ0234567890+-").find(c) != std::string::npos) {
+      advance = 42;
+    } else if (c == '1') {
+      advance = 35;
+    } else if (c == 'I') {
+      advance = 28;
+    } else if (std::string("():;,.").find(c) != std::string::npos) {
+      advance = 21;
+    } else if (c == '\'' || c == '"') {
+      advance = 14;
+    }
+    width += advance;
+  }
+  return width * 0.35;
+}
+
+// ---- tests --------------------------------------------------------------------------------
+
+TEST(DirectiveParser, ReadsLinesByTheBrowserRules) {
+  struct Case {
+    const char* line;
+    std::optional<LineKind> kind;  // nothing: a content error
+    const char* name;
+    int wide;
+    int high;
+  };
+  const Case cases[] = {
+      {"IMAGE=Inst_1_7_mt, 4, 3", LineKind::Image, "Inst_1_7_mt", 4, 3},
+      {"IMAGE=logo,4,3", LineKind::Image, "logo", 4, 3},
+      {"IMAGE=Inst_1_7_mt", std::nullopt, "", 0, 0},
+      // The blank before the comma is layout, so this names "Inst_2_1_gs", which no sheet has.
+      {"IMAGE=Inst_2_1_gs , 4, 3", LineKind::Image, "Inst_2_1_gs", 4, 3},
+      {"A line about an IMAGE is a picture line", std::nullopt, "", 0, 0},
+      {"SYSTEMOPEN=https://example.org, Our site.", LineKind::SystemOpen, "https://example.org", 0,
+       0},
+      {"SYSTEMOPEN=nowhere", std::nullopt, "", 0, 0},
+      {"BLANKGAPLINE", LineKind::Gap, "", 0, 0},
+      {"BLANKGAPLINE twice", std::nullopt, "", 0, 0},
+      {"An image in lower case is only text.", LineKind::Text, "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto parsed = parseLine(c.line);
+    ASSERT_EQ(parsed.has_value(), c.kind.has_value());
+    if (!parsed) continue;
+    EXPECT_EQ(parsed->kind, *c.kind);
+    if (parsed->kind == LineKind::Image) {
+      EXPECT_EQ(parsed->text, c.name);
+      EXPECT_EQ(parsed->blocksWide, c.wide);
+      EXPECT_EQ(parsed->blocksHigh, c.high);
+    }
+    if (parsed->kind == LineKind::SystemOpen) {
+      EXPECT_EQ(parsed->text, c.name);
+    }
+  }
+}
+
+TEST(InstructionTree, EveryWalkedFolderHasAnIndexWhoseEntriesExist) {
+  const Walk walk = walkInstructions();
+  for (const auto& fault : walk.faults) ADD_FAILURE() << fault;
+  EXPECT_FALSE(walk.pages.empty());
+}
+
+TEST(InstructionTree, HoldsNothingThatNoIndexLists) {
+  const Walk walk = walkInstructions();
+  for (const auto& entry : fs::recursive_directory_iterator(kInstructions)) {
+    EXPECT_TRUE(walk.visited.count(entry.path())) << entry.path() << " is listed nowhere";
+  }
+}
+
+TEST(InstructionTree, TitlesFitBesideTheExitIconInTheTileFont) {
+  const double room = kContentWidth - 2 * kMargin - kExitIconWidth;
+  for (const auto& title : walkInstructions().titles) {
+    SCOPED_TRACE(title);
+    EXPECT_LE(largeTitleWidth(title), room);
+    for (char c : title) {
+      EXPECT_NE(kTileFontCharacters.find(c), std::string::npos) << "no glyph for '" << c << "'";
+    }
+  }
+}
+
+TEST(InstructionPages, ParseAndUseOnlyTileFontCharacters) {
+  for (const Page& page : walkInstructions().pages) {
+    SCOPED_TRACE(page.path.string());
+    int textLines = 0;
+    for (const auto& line : lines(readFile(page.path))) {
+      const auto parsed = parseLine(line);
+      ASSERT_TRUE(parsed.has_value()) << "Missing params in (" << line << ")";
+      if (parsed->kind != LineKind::Text) continue;
+      ++textLines;
+      for (char c : line) {
+        EXPECT_NE(kTileFontCharacters.find(c), std::string::npos)
+            << "no glyph for '" << c << "' in: " << line;
+      }
+    }
+    EXPECT_GT(textLines, 0) << "a page without text";
+  }
+}
+
+TEST(InstructionPages, ShowOnlyInstructionPicturesThatFitTheScreen) {
+  for (const Page& page : walkInstructions().pages) {
+    for (const auto& line : lines(readFile(page.path))) {
+      const auto parsed = parseLine(line);
+      if (!parsed || parsed->kind != LineKind::Image) continue;
+      SCOPED_TRACE(page.path.string() + ": " + line);
+      EXPECT_TRUE(kInstructionFrames.count(parsed->text)) << "not a picture of the sheet";
+      EXPECT_GE(parsed->blocksWide, 1);
+      EXPECT_GE(parsed->blocksHigh, 1);
+      EXPECT_LE(parsed->blocksWide * kBlock, kContentWidth - 2 * kMargin);
+      // A picture taller than about two thirds of the screen leaves no room for its text.
+      EXPECT_LE(parsed->blocksHigh, 7);
+    }
+  }
+}
+
+TEST(InstructionPages, ExplainEveryPictureOfTheInstructionsSheet) {
+  std::map<std::string, int> uses;
+  for (const Page& page : walkInstructions().pages) {
+    for (const auto& line : lines(readFile(page.path))) {
+      const auto parsed = parseLine(line);
+      if (parsed && parsed->kind == LineKind::Image) ++uses[parsed->text];
+    }
+  }
+  for (const auto& frame : kInstructionFrames) {
+    EXPECT_GE(uses[frame], 1) << frame << " is shown on no page";
+  }
+}
+
+}  // namespace
+}  // namespace vt
