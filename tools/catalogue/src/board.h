@@ -47,7 +47,9 @@ struct Board {
 };
 
 // A square holds a letter when it has one other than the blank " ".
-inline bool holdsLetter(const Square& s) { return s.letter != '\0' && s.letter != ' '; }
+inline bool holdsLetter(const Square& s) {
+  return s.letter != '\0' && s.letter != ' ';
+}
 // A tile may be laid on an empty white, red or blue square.
 inline bool isFree(const Square& s) {
   return s.letter == '\0' && (s.type == kWhite || s.type == kRed || s.type == kBlue);

@@ -12,9 +12,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::set<std::string> kGameKeys = {"GS", "EX", "TUTORIAL", "HINT", "MESSAGE", "CSEQ", "CSEQDATA"};
+const std::set<std::string> kGameKeys = {"GS",      "EX",   "TUTORIAL", "HINT",
+                                         "MESSAGE", "CSEQ", "CSEQDATA"};
 const std::set<std::string> kLevelKeys = {"QUOTE", "INSTRUCTION", "CSEQ", "CSEQDATA"};
-const std::set<std::string> kJourneyKeys = {"IMAGE", "TEXT", "IMGCOMP", "IMGGS", "CSEQ", "CSEQDATA"};
+const std::set<std::string> kJourneyKeys = {"IMAGE", "TEXT", "IMGCOMP",
+                                            "IMGGS", "CSEQ", "CSEQDATA"};
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -35,7 +37,9 @@ std::vector<std::string> lines(const std::string& text) {
   return out;
 }
 
-bool skippable(const std::string& line) { return line.empty() || line[0] == '#'; }
+bool skippable(const std::string& line) {
+  return line.empty() || line[0] == '#';
+}
 
 std::pair<std::string, std::string> splitKey(const std::string& line, const std::string& where) {
   auto colon = line.find(':');
@@ -55,15 +59,24 @@ int toNumber(const std::string& value, const std::string& where) {
 
 Square squareOf(char c, const std::string& where) {
   switch (c) {
-    case '#': return {kBlack, kNoBonus, '\0'};
-    case '.': return {kWhite, kNoBonus, '\0'};
-    case ':': return {kWhite, kDL, '\0'};
-    case ';': return {kWhite, kTL, '\0'};
-    case '+': return {kWhite, kDW, '\0'};
-    case '*': return {kWhite, kTW, '\0'};
-    case '!': return {kRed, kNoBonus, '\0'};
-    case '$': return {kBlue, kNoBonus, '\0'};
-    default: break;
+    case '#':
+      return {kBlack, kNoBonus, '\0'};
+    case '.':
+      return {kWhite, kNoBonus, '\0'};
+    case ':':
+      return {kWhite, kDL, '\0'};
+    case ';':
+      return {kWhite, kTL, '\0'};
+    case '+':
+      return {kWhite, kDW, '\0'};
+    case '*':
+      return {kWhite, kTW, '\0'};
+    case '!':
+      return {kRed, kNoBonus, '\0'};
+    case '$':
+      return {kBlue, kNoBonus, '\0'};
+    default:
+      break;
   }
   if (c >= 'A' && c <= 'Z') return {kYellow, kNoBonus, c};
   if (c >= 'a' && c <= 'z') return {kGreen, kNoBonus, static_cast<char>(c - 'a' + 'A')};
@@ -136,8 +149,10 @@ GameSource parseGameSource(const std::string& key, const std::string& text) {
         for (char c : all.at(i + row)) {
           if (c != ' ') cells += c;
         }
-        if (cells.size() != kSize) fatal(key + ": board row " + std::to_string(row) + " needs 7 squares");
-        for (int col = 1; col <= kSize; ++col) game.board.at(row, col) = squareOf(cells[col - 1], key);
+        if (cells.size() != kSize)
+          fatal(key + ": board row " + std::to_string(row) + " needs 7 squares");
+        for (int col = 1; col <= kSize; ++col)
+          game.board.at(row, col) = squareOf(cells[col - 1], key);
       }
       i += kSize;
       haveBoard = true;
@@ -151,7 +166,8 @@ GameSource parseGameSource(const std::string& key, const std::string& text) {
     } else if (name == "QUEUE") {
       for (char c : value) {
         if (c == ' ') continue;
-        if ((c < 'A' || c > 'Z') && c != '#') fatal(key + ": bad queue letter '" + std::string(1, c) + "'");
+        if ((c < 'A' || c > 'Z') && c != '#')
+          fatal(key + ": bad queue letter '" + std::string(1, c) + "'");
         game.queue.push_back(c);
       }
     } else if (name == "BUDGET") {
@@ -170,7 +186,8 @@ GameSource parseGameSource(const std::string& key, const std::string& text) {
   if (game.difficulty <= 0) fatal(key + ": no LEVEL");
   if (game.queue.empty()) fatal(key + ": no QUEUE");
   for (const auto& [square, bonus] : bonuses) {
-    if (square.size() != 2 || square[0] < '1' || square[0] > '7' || square[1] < '1' || square[1] > '7') {
+    if (square.size() != 2 || square[0] < '1' || square[0] > '7' || square[1] < '1' ||
+        square[1] > '7') {
       fatal(key + ": bad BONUS square '" + square + "'");
     }
     Square& s = game.board.at(square[0] - '0', square[1] - '0');

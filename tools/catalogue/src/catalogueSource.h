@@ -18,15 +18,15 @@ namespace vt::catalogue {
 using Params = std::vector<std::pair<std::string, std::string>>;
 
 struct GameSource {
-  std::string key;         // the game folder's name
+  std::string key;  // the game folder's name
   std::filesystem::path file;
-  std::string name;        // "name" of the main file
-  int difficulty = 0;      // "level" of the main file
+  std::string name;    // "name" of the main file
+  int difficulty = 0;  // "level" of the main file
   std::vector<char> queue;
   Board board;
-  Params params;           // written to x.txt as they stand (GS, EX, TUTORIAL, HINT, ...)
-  long budget = 0;         // search budget in positions; 0 takes the tool's default
-  std::string text;        // the whole source text, to tell when a solve is out of date
+  Params params;     // written to x.txt as they stand (GS, EX, TUTORIAL, HINT, ...)
+  long budget = 0;   // search budget in positions; 0 takes the tool's default
+  std::string text;  // the whole source text, to tell when a solve is out of date
   const std::string* param(const std::string& key) const;
 };
 

@@ -114,15 +114,18 @@ void writeGame(const fs::path& dir, const GameSource& game, const SolvedGame& so
 void checkCatalogue(const SolvedCatalogue& catalogue) {
   std::map<std::string, std::string> names;
   for (const JourneySource& journey : catalogue.journeys) {
-    if (journey.key.find("J_") == std::string::npos) fatal(journey.key + ": a journey key needs J_");
+    if (journey.key.find("J_") == std::string::npos)
+      fatal(journey.key + ": a journey key needs J_");
     std::set<std::string> levels;
     for (const LevelSource& level : journey.levels) {
-      if (level.key.find("GROUP") == std::string::npos || !std::isdigit(static_cast<unsigned char>(level.key[0]))) {
+      if (level.key.find("GROUP") == std::string::npos ||
+          !std::isdigit(static_cast<unsigned char>(level.key[0]))) {
         fatal(level.key + ": a level key is digits, GROUP_ and a name");
       }
       levels.insert(level.key);
       if (level.games.empty() || level.games.size() > 10) {
-        fatal(journey.key + "/" + level.key + " has " + std::to_string(level.games.size()) + " games");
+        fatal(journey.key + "/" + level.key + " has " + std::to_string(level.games.size()) +
+              " games");
       }
       for (const GameSource& game : level.games) {
         const std::string path = journey.key + "/" + level.key + "/" + game.key;
@@ -134,7 +137,8 @@ void checkCatalogue(const SolvedCatalogue& catalogue) {
     }
     for (const Requirement& r : journey.requirements) {
       if (!levels.contains(r.level) || !levels.contains(r.required) || r.level == r.required) {
-        fatal(journey.key + ": REQUIRE names levels not in the journey: " + r.level + " " + r.required);
+        fatal(journey.key + ": REQUIRE names levels not in the journey: " + r.level + " " +
+              r.required);
       }
     }
   }
@@ -188,7 +192,8 @@ std::string catalogueTable(const SolvedCatalogue& catalogue) {
   t << "# The level catalogue\n\n"
     << "Written by `vt_catalogue write`. Scores include the move-target bonus of 50 where it is\n"
     << "earned. Solutions: distinct finished boards; \"?\" where the search stopped at its budget\n"
-    << "(the game ships as \"_nocalc\" and the best score is the best found). Seconds: the solver's\n"
+    << "(the game ships as \"_nocalc\" and the best score is the best found). Seconds: the "
+       "solver's\n"
     << "time for the game on one thread.\n\n"
     << "| journey | level | game | name | difficulty | moves target | gold star | solutions | best "
        "score | worst solution | positions | seconds |\n"

@@ -75,7 +75,8 @@ Options parse(int argc, char** argv) {
       o.keys.push_back(a);
     }
   }
-  if (o.command != "solve" && o.command != "write") vt::fatal(std::string("Unknown command\n") + kUsage);
+  if (o.command != "solve" && o.command != "write")
+    vt::fatal(std::string("Unknown command\n") + kUsage);
   return o;
 }
 
@@ -93,8 +94,8 @@ bool wanted(const Options& o, const GameSource& game) {
   return false;
 }
 
-SolvedGame solveOne(const GameSource& game, const std::string& stamp, const MoveGenerator& generator,
-                    const MoveJudge& judge) {
+SolvedGame solveOne(const GameSource& game, const std::string& stamp,
+                    const MoveGenerator& generator, const MoveJudge& judge) {
   const auto started = std::chrono::steady_clock::now();
   SolveLimits limits;
   if (game.budget > 0) limits.positions = game.budget;
@@ -147,10 +148,12 @@ int runSolve(const Options& o) {
         const SolvedGame s = solveOne(g, stampOf(g.text + wordStamp), generator, *judge);
         writeSolvedGame(solvedPath(g), s);
         std::lock_guard lock(printing);
-        std::printf("%-28s %s quickest %d  best %d  worst %d  solutions %lld  gold %d  %lld positions  %.2f s\n",
-                    g.key.c_str(), s.exhaustive ? "_sol   " : "_nocalc", s.quickest, s.hiScore,
-                    s.loScore, static_cast<long long>(s.solutions), s.goldStar,
-                    static_cast<long long>(s.positions), s.seconds);
+        std::printf(
+            "%-28s %s quickest %d  best %d  worst %d  solutions %lld  gold %d  %lld positions  "
+            "%.2f s\n",
+            g.key.c_str(), s.exhaustive ? "_sol   " : "_nocalc", s.quickest, s.hiScore, s.loScore,
+            static_cast<long long>(s.solutions), s.goldStar, static_cast<long long>(s.positions),
+            s.seconds);
         std::fflush(stdout);
       } catch (const vt::FatalError& e) {
         std::lock_guard lock(printing);

@@ -134,7 +134,8 @@ struct Walker {
 
 }  // namespace
 
-std::vector<Move> MoveGenerator::candidates(const Board& board, const std::vector<char>& rack) const {
+std::vector<Move> MoveGenerator::candidates(const Board& board,
+                                            const std::vector<char>& rack) const {
   std::vector<Move> out;
   Walker walker(board, words_, &out);
   walker.prepare(rack);

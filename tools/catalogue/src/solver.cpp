@@ -126,8 +126,9 @@ class Search {
 
 }  // namespace
 
-SolveResult solve(const Board& board, const std::vector<char>& queue, const MoveGenerator& generator,
-                  const MoveJudge& judge, const SolveLimits& limits) {
+SolveResult solve(const Board& board, const std::vector<char>& queue,
+                  const MoveGenerator& generator, const MoveJudge& judge,
+                  const SolveLimits& limits) {
   Search search(generator, judge, limits.positions);
   const Position start{board, queue};
   SolveResult result;
@@ -166,10 +167,13 @@ int replayScore(const Board& board, const std::vector<char>& queue, const std::v
   if (moves.empty()) fatal("A play needs at least one move");
   for (std::size_t i = 0; i < moves.size(); ++i) {
     if (!onRack(left, moves[i])) {
-      fatal("Move " + std::to_string(i + 1) + " (" + moveText(moves[i]) + ") uses letters not on the rack");
+      fatal("Move " + std::to_string(i + 1) + " (" + moveText(moves[i]) +
+            ") uses letters not on the rack");
     }
     const Verdict v = judge.judge(now, moves[i], static_cast<int>(i));
-    if (!v.legal) fatal("Move " + std::to_string(i + 1) + " (" + moveText(moves[i]) + ") is not legal: " + v.text);
+    if (!v.legal)
+      fatal("Move " + std::to_string(i + 1) + " (" + moveText(moves[i]) +
+            ") is not legal: " + v.text);
     if (v.completes != (i + 1 == moves.size())) {
       fatal("Move " + std::to_string(i + 1) + " (" + moveText(moves[i]) + ") " +
             (v.completes ? "completes the game early" : "does not complete the game"));

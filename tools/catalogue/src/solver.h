@@ -36,8 +36,9 @@ struct SolveLimits {
 };
 
 // queue: the game's letter queue; the rack holds its first eight letters.
-SolveResult solve(const Board& board, const std::vector<char>& queue, const MoveGenerator& generator,
-                  const MoveJudge& judge, const SolveLimits& limits);
+SolveResult solve(const Board& board, const std::vector<char>& queue,
+                  const MoveGenerator& generator, const MoveJudge& judge,
+                  const SolveLimits& limits);
 
 // The final score of a play: the rules' scores of its moves, plus the bonus when it completes the
 // game within the move target. Every move must take its letters from the rack, be legal, and

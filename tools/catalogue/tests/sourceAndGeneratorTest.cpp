@@ -106,8 +106,8 @@ TEST_F(Proposals, ARedSquareStartsAWordOnAnEmptyBoard) {
   EXPECT_TRUE(proposes(moves, {{4, 2, 'A'}}));  // a lone tile on the start square
   // Nothing away from the start square.
   for (const Move& m : moves) {
-    const bool onStart =
-        std::any_of(m.begin(), m.end(), [](const Placement& p) { return p.row == 4 && p.col == 2; });
+    const bool onStart = std::any_of(m.begin(), m.end(),
+                                     [](const Placement& p) { return p.row == 4 && p.col == 2; });
     EXPECT_TRUE(onStart) << moveText(m);
   }
 }
