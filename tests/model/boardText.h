@@ -69,4 +69,7 @@ struct ByName {
   }
 };
 
+inline const BoardText kEmptyBoard = {".......", ".......", ".......", ".......",
+                                      ".......", ".......", "......."};
+
 }  // namespace vt::test

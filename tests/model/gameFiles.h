@@ -1,0 +1,75 @@
+#pragma once
+// Game files and catalogue trees written by tests into a temporary resource folder.
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "boardText.h"
+#include "model/dataGame.h"
+#include "support/tempFolder.h"
+
+namespace vt::test {
+
+// A game file for a board drawn as in boardText.h, with a short letter queue.
+inline nlohmann::json gameJson(const std::string& name, int score, const BoardText& board) {
+  DataGame game;
+  game.getGrid() = boardFrom(board);
+  game.setLetters({'A', 'B', '#'});
+  game.setScore(score);
+  nlohmann::json json = game.toJson();
+  json["name"] = name;
+  return json;
+}
+
+// A main game file with the catalogue's extra keys.
+inline nlohmann::json mainJson(const std::string& name, int difficulty, int hiScore) {
+  nlohmann::json json = gameJson(
+      name, 0, {"r......", ".......", ".......", ".......", ".......", ".......", "......b"});
+  json["level"] = difficulty;
+  json["solutions"] = 3;
+  json["hiScore"] = hiScore;
+  json["loScore"] = 40;
+  json["quickest"] = 4;
+  return json;
+}
+
+// Index lines of a folder: "DIR##name" for each folder, "FILE##name" for each file.
+inline std::string indexOf(const std::vector<std::string>& dirs,
+                           const std::vector<std::string>& files = {}) {
+  std::string text;
+  for (const std::string& dir : dirs) text += "DIR##" + dir + "\n";
+  for (const std::string& file : files) text += "FILE##" + file + "\n";
+  return text;
+}
+
+// One game folder: its main file, examples by name and score (each board distinct), and an
+// optional x.txt.
+struct GameFixture {
+  std::string key;
+  std::string mainFile = "game_sol";
+  nlohmann::json main = mainJson("Game", 90, 100);
+  std::vector<std::pair<std::string, int>> examples = {{"sol_100_best", 100}};
+  std::string params;  // x.txt content; empty for none
+};
+
+inline void writeGame(const TempFolder& resources, const std::string& folder,
+                      const GameFixture& game) {
+  const std::string path = folder + "/" + game.key;
+  std::vector<std::string> files = {game.mainFile};
+  resources.write(path + "/" + game.mainFile, game.main.dump());
+  int row = 0;
+  for (const auto& [file, score] : game.examples) {
+    BoardText board = {".......", ".......", ".......", ".......", ".......", ".......", "......."};
+    board[static_cast<size_t>(row++ % 7)] = "SOLVED.";
+    resources.write(path + "/" + file, gameJson("Example", score, board).dump());
+    files.push_back(file);
+  }
+  if (!game.params.empty()) {
+    resources.write(path + "/x.txt", game.params);
+    files.push_back("x.txt");
+  }
+  resources.write(path + "/index.txt", indexOf({}, files));
+}
+
+}  // namespace vt::test
