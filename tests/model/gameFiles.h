@@ -73,3 +73,59 @@ inline void writeGame(const TempFolder& resources, const std::string& folder,
 }
 
 }  // namespace vt::test
+
+namespace vt::test {
+
+struct LevelFixture {
+  std::string key;
+  std::vector<GameFixture> games;
+  std::string params;  // d.txt content; empty for none
+};
+
+struct JourneyFixture {
+  std::string key;
+  std::vector<LevelFixture> levels;
+  std::string params;  // j.txt content; empty for none
+  std::string depn;    // depn.txt content (the dependency seed); empty for none
+};
+
+// Writes the tree under data/GRIDS/ with its index listings; each folder's listing also names its
+// parameter files, and a journey's also names a folder "notes" that is not a level.
+inline void writeCatalogue(const TempFolder& resources, const std::vector<JourneyFixture>& tree) {
+  const std::string root = "data/GRIDS";
+  std::vector<std::string> journeys;
+  for (const JourneyFixture& journey : tree) {
+    journeys.push_back(journey.key);
+    const std::string folder = root + "/" + journey.key;
+    std::vector<std::string> levels;
+    std::vector<std::string> files;
+    for (const LevelFixture& level : journey.levels) {
+      levels.push_back(level.key);
+      const std::string levelFolder = folder + "/" + level.key;
+      std::vector<std::string> games;
+      for (const GameFixture& game : level.games) {
+        games.push_back(game.key);
+        writeGame(resources, levelFolder, game);
+      }
+      std::vector<std::string> levelFiles;
+      if (!level.params.empty()) {
+        resources.write(levelFolder + "/d.txt", level.params);
+        levelFiles.push_back("d.txt");
+      }
+      resources.write(levelFolder + "/index.txt", indexOf(games, levelFiles));
+    }
+    levels.push_back("notes");
+    if (!journey.params.empty()) {
+      resources.write(folder + "/j.txt", journey.params);
+      files.push_back("j.txt");
+    }
+    if (!journey.depn.empty()) {
+      resources.write(folder + "/depn.txt", journey.depn);
+      files.push_back("depn.txt");
+    }
+    resources.write(folder + "/index.txt", indexOf(levels, files));
+  }
+  resources.write(root + "/index.txt", indexOf(journeys));
+}
+
+}  // namespace vt::test
