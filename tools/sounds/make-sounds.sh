@@ -21,9 +21,8 @@ if [ "${1:-}" = "--check" ]; then
 fi
 resources="${1:-$root/resources}"
 
-for tool in sox lame; do
-  command -v "$tool" >/dev/null || { echo "make-sounds: $tool is missing" >&2; exit 1; }
-done
+# The tools are needed only to remake the sounds, never to build, play or test.
+"$root/scripts/install-deps.sh" sox libsox-fmt-mp3 lame
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -4,7 +4,9 @@
 #
 #   tools/sounds/report.sh [RESOURCES_DIR]
 set -euo pipefail
-resources="${1:-$(cd "$(dirname "$0")/../.." && pwd)/resources}"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+resources="${1:-$root/resources}"
+"$root/scripts/install-deps.sh" sox libsox-fmt-mp3
 printf "%-40s %8s %8s %8s\n" file seconds "peak dB" "RMS dB"
 for file in "$resources"/nav_sounds/*.mp3 "$resources"/sounds/*.mp3 "$resources"/messages/*.mp3; do
   [ -e "$file" ] || continue

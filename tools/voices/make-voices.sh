@@ -22,9 +22,8 @@ if [ "${1:-}" = "--check" ]; then
 fi
 resources="${1:-$root/resources}"
 
-for tool in espeak-ng sox lame; do
-  command -v "$tool" >/dev/null || { echo "make-voices: $tool is missing" >&2; exit 1; }
-done
+# The tools are needed only to remake the clips, never to build, play or test.
+"$root/scripts/install-deps.sh" espeak-ng sox libsox-fmt-mp3 lame
 
 # The two voices: British English ("en") with a male and a female variant, at a calm pace.
 # (espeak-ng 1.51 ignores a variant given after "en-gb", so the plain language name is used.)
