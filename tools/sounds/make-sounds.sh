@@ -140,10 +140,11 @@ tone err_gap 0.05 sine 0 -- vol 0
 join err err_1 err_gap err_2
 finish err nav_sounds err 0.002 0.03
 
-# gong: inharmonic partials with their own decays and a little room.
+# gong: inharmonic partials with their own decays and a little room. The lowest partial sits at
+# 220 Hz so that a phone's small speaker still carries the body of the sound.
 gong_parts=()
 i=0
-for partial in "98 90" "145 80" "206 70" "265 64" "339 56" "431 50"; do
+for partial in "220 80" "331 76" "463 70" "597 66" "748 60" "977 56" "1291 50" "1663 44"; do
   set -- $partial
   tone "gong_$i" 2.2 sine "$1"
   decay "gong_$i" 2.2 "$2"
@@ -207,8 +208,12 @@ laugh() {
   len="$(awk -v n="$count" 'BEGIN { printf "%.3f", n * 0.19 }')"
   local rate
   rate="$(awk -v l="$len" -v n="$count" 'BEGIN { printf "%.4f", n / l }')"
-  tone "$piece" "$len" sawtooth "$from:$to" -- bandpass 850 1.2q bandpass 1300 0.6q \
-    tremolo "$rate" 95 fade q 0.02 -0 0.12
+  tone "${piece}_voice" "$len" sawtooth "$from:$to" -- bandpass 850 1.2q bandpass 1300 0.6q \
+    tremolo "$rate" 95
+  # The breathy "h" that goes with each syllable.
+  tone "${piece}_breath" "$len" pinknoise -- bandpass 1800 0.8q tremolo "$rate" 90 vol 0.5
+  mix "$piece" "${piece}_voice" "${piece}_breath"
+  fx "$piece" fade q 0.02 -0 0.12
 }
 
 # lol: giggles and laughs for the drift down, six seconds.
@@ -350,19 +355,20 @@ while awk -v t="$t" 'BEGIN { exit !(t < 5.6) }'; do
   t="$(awk -v t="$t" 'BEGIN { printf "%.3f", t + 0.5 }')"
 done
 mix hooves "${hoof_parts[@]}"
+fx hooves gain -n -6
 note_parts=()
 i=0
 # start, pitch, length: an arpeggio call, answered and then held.
 for n in "0.5 C5 0.2" "0.75 E5 0.2" "1.0 G5 0.2" "1.25 C6 0.45" "1.85 G5 0.2" "2.1 C6 0.7" \
   "3.2 E5 0.2" "3.45 G5 0.2" "3.7 C6 0.2" "3.95 E6 1.2"; do
   set -- $n
-  tone "note_$i" "$3" sawtooth "$2" -- lowpass 2200 fade q 0.02 -0 0.06
+  tone "note_$i" "$3" sawtooth "$2" -- lowpass 1800 lowpass 1800 fade q 0.03 -0 0.06
   at "note_$i" "$1" "note_at_$i"
   note_parts+=("note_at_$i")
   i=$((i + 1))
 done
 mix bugle "${note_parts[@]}"
-fx bugle vol 2
+fx bugle gain -n -4
 mix cavalry hooves bugle
 fx cavalry trim 0 6 fade q 0.1 -0 0.8
 finish cavalry sounds vt_cavalry 0.02 0.3
