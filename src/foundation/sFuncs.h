@@ -21,7 +21,8 @@ class SettingValue {
  public:
   SettingValue() : value_(0.0) {}
   SettingValue(int number) : value_(static_cast<double>(number)) {}
-  SettingValue(std::int64_t number) : value_(static_cast<double>(number)) {}
+  SettingValue(long number) : value_(static_cast<double>(number)) {}
+  SettingValue(long long number) : value_(static_cast<double>(number)) {}
   SettingValue(double number) : value_(number) {}
   SettingValue(std::string text) : value_(std::move(text)) {}
   SettingValue(const char* text) : value_(std::string(text)) {}
