@@ -2,6 +2,8 @@
 
 namespace vt {
 
-void fatal(const std::string& message) { throw FatalError(message); }
+void fatal(const std::string& message) {
+  throw FatalError(message);
+}
 
 }  // namespace vt

@@ -1,0 +1,60 @@
+#pragma once
+// What one frame shows: the visible display objects flattened, back to front, into items in
+// content units. A backend maps content units to the window and draws the items in order.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace vt {
+
+// A picture loaded by the backend; 0 is no picture.
+using TextureId = std::uint32_t;
+
+enum class DrawKind {
+  Rect,     // `box` filled with `fill`, corners rounded by `cornerRadius`, outlined by `stroke`
+  Circle,   // the ellipse inscribed in `box`, filled and outlined likewise
+  Texture,  // the `source` pixels of `texture` drawn onto `box`, tinted by `fill`
+};
+
+// How an item's colours combine with what lies below it.
+enum class BlendMode {
+  Normal,  // alpha blending
+  Add,     // source added to destination
+  Screen,  // 1 - (1 - source)(1 - destination)
+};
+
+struct DrawItem {
+  DrawKind kind = DrawKind::Rect;
+  Affine transform;  // local units of `box` to content units
+  Box box;
+  Color fill;                // alpha already multiplied by the object's effective alpha
+  Color stroke{0, 0, 0, 0};  // alpha 0: no outline
+  double strokeWidth = 0;    // local units
+  double cornerRadius = 0;   // local units
+  TextureId texture = 0;
+  Box source;  // pixels in the texture
+  BlendMode blend = BlendMode::Normal;
+  std::optional<Box> clip;  // content units; nothing outside it is drawn
+};
+
+class DrawList {
+ public:
+  void add(const DrawItem& item) { items_.push_back(item); }
+  void clear() { items_.clear(); }
+  const std::vector<DrawItem>& items() const { return items_; }
+  std::size_t size() const { return items_.size(); }
+
+ private:
+  std::vector<DrawItem> items_;
+};
+
+// The content-space corners of an item's box, clockwise from top-left.
+struct Quad {
+  Point corners[4];
+};
+Quad contentQuad(const DrawItem& item);
+
+}  // namespace vt

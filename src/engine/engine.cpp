@@ -1,0 +1,84 @@
+#include "engine/engine.h"
+
+#include <variant>
+
+namespace vt {
+
+namespace {
+
+Group& layer(Group& root, const char* name) {
+  Group& group = root.add<Group>();
+  group.name = name;
+  return group;
+}
+
+}  // namespace
+
+Engine::Engine(Platform platform, EngineOptions options)
+    : platform_(platform),
+      options_(std::move(options)),
+      mapping_(letterbox(options_.display, platform.events.windowWidth(),
+                         platform.events.windowHeight())),
+      scenesLayer_(&layer(root_, "scenes")),
+      overlayLayer_(&layer(root_, "overlays")),
+      stage_(&layer(root_, "stage")),
+      pictures_(platform.pictures, mapping_.scale),
+      random_(options_.seed),
+      wallClock_(options_.wallSeconds),
+      scenes_(*scenesLayer_, *overlayLayer_, timers_, transitions_, options_.display) {}
+
+Engine::~Engine() = default;
+
+bool Engine::pollEvents() {
+  for (const WindowEvent& event : platform_.events.poll()) {
+    if (const auto* touch = std::get_if<WindowTouch>(&event)) {
+      const Point p = mapping_.toContent({touch->x, touch->y});
+      input_.touch(touch->phase, p.x, p.y, touch->id);
+    } else if (const auto* key = std::get_if<WindowKey>(&event)) {
+      input_.key(key->keyName, key->phase);
+    } else if (std::holds_alternative<WindowQuit>(event)) {
+      quit_ = true;
+    }
+  }
+  return !quit_;
+}
+
+void Engine::step(double endMs) {
+  timers_.runDue(endMs);
+  platform_.audio.update(timers_.nowMs());
+  transitions_.update();
+  timers_.runFrameListeners();
+  TickContext tick{timers_.nowMs(), {}};
+  root_.tick(tick);
+  for (auto& deferred : tick.deferred) deferred();
+}
+
+void Engine::advance(double ms) {
+  const double target = timers_.nowMs() + ms;
+  const double frame = frameMs();
+  while (timers_.nowMs() < target) {
+    pollEvents();
+    double end = timers_.nowMs() + frame;
+    // Close to the target counts as the target, so that whole frames stay whole.
+    if (end > target - 1e-6) end = target;
+    step(end);
+  }
+}
+
+void Engine::frame() {
+  advance(frameMs());
+  render();
+}
+
+void Engine::buildDrawList(DrawList& list) const {
+  list.clear();
+  DrawContext ctx{list, std::nullopt};
+  root_.drawTree(ctx, Affine{}, 1);
+}
+
+void Engine::render() {
+  buildDrawList(drawList_);
+  platform_.renderer.render(drawList_, mapping_);
+}
+
+}  // namespace vt

@@ -1,0 +1,156 @@
+#include "engine/headless.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+
+namespace vt {
+
+void HeadlessRenderer::render(const DrawList& list, const ContentMapping& mapping) {
+  ++frames_;
+  last_ = list;
+  mapping_ = mapping;
+}
+
+std::optional<std::pair<int, int>> pngSize(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::array<unsigned char, 24> head{};
+  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+  static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P',  'N',  'G',
+                                                           '\r', '\n', 0x1a, '\n'};
+  if (!std::equal(kSignature.begin(), kSignature.end(), head.begin())) return std::nullopt;
+  if (head[12] != 'I' || head[13] != 'H' || head[14] != 'D' || head[15] != 'R') {
+    return std::nullopt;
+  }
+  auto word = [&](std::size_t at) {
+    return static_cast<long long>(head[at]) << 24 | static_cast<long long>(head[at + 1]) << 16 |
+           static_cast<long long>(head[at + 2]) << 8 | static_cast<long long>(head[at + 3]);
+  };
+  const long long width = word(16);
+  const long long height = word(20);
+  if (width <= 0 || height <= 0 || width > 65535 || height > 65535) return std::nullopt;
+  return std::pair{static_cast<int>(width), static_cast<int>(height)};
+}
+
+void HeadlessPictures::add(const std::string& path, int width, int height) {
+  sizes_[path] = {width, height};
+}
+
+std::optional<Picture> HeadlessPictures::load(const std::string& path) {
+  std::optional<std::pair<int, int>> size;
+  if (const auto found = sizes_.find(path); found != sizes_.end()) {
+    size = found->second;
+  } else {
+    size = pngSize(path);
+  }
+  if (!size) return std::nullopt;
+  loaded_.push_back(path);
+  const TextureId texture = nextTexture_++;
+  live_[texture] = path;
+  return Picture{texture, size->first, size->second};
+}
+
+void HeadlessPictures::unload(TextureId texture) {
+  live_.erase(texture);
+}
+
+std::optional<SoundId> HeadlessAudio::load(const std::string& path) {
+  sounds_.push_back(path);
+  return static_cast<SoundId>(sounds_.size());
+}
+
+std::optional<double> HeadlessAudio::durationMs(SoundId sound) const {
+  if (sound == 0 || sound > sounds_.size()) return std::nullopt;
+  const auto found = durations_.find(sounds_[sound - 1]);
+  return found != durations_.end() ? found->second : defaultDurationMs_;
+}
+
+std::optional<ChannelId> HeadlessAudio::play(SoundId sound, PlayOptions options) {
+  const auto length = durationMs(sound);
+  if (!length) return std::nullopt;
+  const ChannelId channel = nextChannel_++;
+  plays_.push_back(PlayRecord{sounds_[sound - 1], channel, options.loops, options.durationMs,
+                              options.fadeInMs, nowMs_});
+  std::optional<double> end;
+  bool completed = true;
+  if (options.loops >= 0) end = nowMs_ + *length * (options.loops + 1);
+  if (options.durationMs && (!end || nowMs_ + *options.durationMs < *end)) {
+    end = nowMs_ + *options.durationMs;
+  }
+  active_.push_back(Active{channel, end, completed, std::move(options.onComplete)});
+  return channel;
+}
+
+void HeadlessAudio::fadeOut(ChannelId channel, double ms) {
+  for (Active& a : active_) {
+    if (a.channel == channel) {
+      const double end = nowMs_ + std::max(ms, 0.0);
+      if (!a.endMs || end < *a.endMs) {
+        a.endMs = end;
+        a.completed = false;
+      }
+    }
+  }
+}
+
+void HeadlessAudio::stop(ChannelId channel) {
+  for (Active& a : active_) {
+    if (a.channel == channel) {
+      a.endMs = nowMs_;
+      a.completed = false;
+    }
+  }
+}
+
+void HeadlessAudio::stopAll() {
+  ++stopAllCount_;
+  for (Active& a : active_) stop(a.channel);
+}
+
+void HeadlessAudio::setMasterVolume(double volume) {
+  volume_ = std::clamp(volume, 0.0, 1.0);
+}
+
+void HeadlessAudio::update(double nowMs) {
+  nowMs_ = nowMs;
+  std::vector<Active> ended;
+  for (auto it = active_.begin(); it != active_.end();) {
+    if (it->endMs && *it->endMs <= nowMs) {
+      ended.push_back(std::move(*it));
+      it = active_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (Active& a : ended) {
+    if (a.onComplete) a.onComplete(a.completed);
+  }
+}
+
+void HeadlessSystem::showAlert(const std::string& title, const std::string& text,
+                               const std::vector<std::string>& buttons,
+                               std::function<void(int button)> onClose) {
+  alerts_.push_back(AlertRecord{title, text, buttons});
+  open_.push_back(std::move(onClose));
+}
+
+bool HeadlessSystem::openUrl(const std::string& url) {
+  urls_.push_back(url);
+  return true;
+}
+
+bool HeadlessSystem::pressAlertButton(int button) {
+  if (open_.empty()) return false;
+  auto onClose = std::move(open_.front());
+  open_.pop_front();
+  if (onClose) onClose(button);
+  return true;
+}
+
+std::vector<WindowEvent> HeadlessEvents::poll() {
+  std::vector<WindowEvent> events = std::move(queue_);
+  queue_.clear();
+  return events;
+}
+
+}  // namespace vt

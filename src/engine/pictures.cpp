@@ -1,0 +1,36 @@
+#include "engine/pictures.h"
+
+#include "engine/content_area.h"
+
+namespace vt {
+
+Pictures::~Pictures() {
+  for (const auto& [path, picture] : loaded_) backend_.unload(picture.texture);
+}
+
+std::optional<Picture> Pictures::load(const std::string& path) {
+  if (const auto found = loaded_.find(path); found != loaded_.end()) return found->second;
+  std::optional<Picture> picture;
+  const std::string suffix = pictureSuffix(contentScale_);
+  if (!suffix.empty()) picture = backend_.load(variantPath(path, suffix));
+  if (!picture) picture = backend_.load(path);
+  if (!picture) return std::nullopt;
+  loaded_[path] = *picture;
+  return picture;
+}
+
+std::shared_ptr<const ImageSheet> Pictures::loadSheet(const SheetOptions& options,
+                                                      const std::string& picturePath) {
+  const auto picture = load(picturePath);
+  if (!picture) return nullptr;
+  return std::make_shared<const ImageSheet>(options, *picture);
+}
+
+void Pictures::forget(const std::string& path) {
+  if (const auto found = loaded_.find(path); found != loaded_.end()) {
+    backend_.unload(found->second.texture);
+    loaded_.erase(found);
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,45 @@
+#include "engine/shapes.h"
+
+namespace vt {
+
+namespace {
+
+Color faded(Color c, double alpha) {
+  return {c.r, c.g, c.b, c.a * alpha};
+}
+
+DrawItem shapeItem(DrawKind kind, const Box& box, const Affine& toContent, double alpha, Color fill,
+                   Color stroke, double strokeWidth, const DrawContext& ctx) {
+  DrawItem item;
+  item.kind = kind;
+  item.transform = toContent;
+  item.box = box;
+  item.fill = faded(fill, alpha);
+  item.stroke = strokeWidth > 0 ? faded(stroke, alpha) : Color{0, 0, 0, 0};
+  item.strokeWidth = strokeWidth > 0 ? strokeWidth : 0;
+  item.clip = ctx.clip;
+  return item;
+}
+
+}  // namespace
+
+void Rect::draw(DrawContext& ctx, const Affine& toContent, double alpha) const {
+  DrawItem item =
+      shapeItem(DrawKind::Rect, bounds(), toContent, alpha, fill, stroke, strokeWidth, ctx);
+  item.cornerRadius = cornerRadius;
+  ctx.list.add(item);
+}
+
+void Circle::draw(DrawContext& ctx, const Affine& toContent, double alpha) const {
+  ctx.list.add(
+      shapeItem(DrawKind::Circle, bounds(), toContent, alpha, fill, stroke, strokeWidth, ctx));
+}
+
+bool Circle::hitsSelf(Point local) const {
+  const Box box = bounds();
+  const double dx = local.x - (box.x + radius);
+  const double dy = local.y - (box.y + radius);
+  return dx * dx + dy * dy <= radius * radius;
+}
+
+}  // namespace vt
