@@ -16,12 +16,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/fatal.h"
+#include "foundation/dbug.h"
+#include "foundation/files.h"
+#include "foundation/scaling.h"
+
 namespace vt {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kInstructions = fs::path(VT_SOURCE_RESOURCES) / "data/INSTRUCTIONS";
+const fs::path kResources = VT_SOURCE_RESOURCES;
+const std::string kInstructions = "data/INSTRUCTIONS";
 
 // The pictures of the instructions sheet that a page can name. The sheet also has a frame whose
 // name ends in a blank; directives cannot spell it and reach its picture as Inst_2_1_gst.
@@ -38,20 +44,12 @@ const std::set<std::string> kInstructionFrames = {
 const std::string kTileFontCharacters =
     "#$%()+-0123456789@[]abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ?:;,.'\" ";
 
-// Layout in content units: 320 wide; margin 40, picture block 180, exit icon 149 on the 1536
-// reference width.
-constexpr double kContentWidth = 320.0;
-constexpr double kUnit = kContentWidth / 1536.0;
-constexpr double kMargin = 40 * kUnit;
-constexpr double kBlock = 180 * kUnit;
-constexpr double kExitIconWidth = 149 * kUnit;
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// The game's own resource reader and layout table.
+struct Content {
+  DebugLog log{[] { return 0.0; }, false};
+  Files files{kResources, kResources, log};
+  Scaling layout;
+};
 
 // Lines split at CR, LF or both; empty lines dropped.
 std::vector<std::string> lines(const std::string& text) {
@@ -67,27 +65,6 @@ std::vector<std::string> lines(const std::string& text) {
   }
   if (!line.empty()) out.push_back(line);
   return out;
-}
-
-// ---- folder index -------------------------------------------------------------------------
-
-struct IndexEntry {
-  std::string name;
-  bool folder = false;
-};
-
-std::vector<IndexEntry> readIndex(const fs::path& folder) {
-  std::vector<IndexEntry> entries;
-  for (std::string line : lines(readFile(folder / "index.txt"))) {
-    const bool isFolder = line.find("DIR##") != std::string::npos;
-    for (const std::string marker : {"DIR##", "FILE##"}) {
-      for (auto at = line.find(marker); at != std::string::npos; at = line.find(marker)) {
-        line.erase(at, marker.size());
-      }
-    }
-    entries.push_back({line, isFolder});
-  }
-  return entries;
 }
 
 bool endsWith(const std::string& text, const std::string& tail) {
@@ -132,70 +109,73 @@ std::optional<PageLine> parseLine(const std::string& line) {
 // ---- the tree as the browser walks it -----------------------------------------------------
 
 struct Page {
-  fs::path path;
+  std::string path;   // in the resource folder
   std::string title;  // the title of the folder that shows it
 };
 
 struct Walk {
   std::vector<Page> pages;
   std::vector<std::string> titles;  // every header and menu-entry title
-  std::set<fs::path> visited;       // folders and files the walk reached
+  std::set<fs::path> visited;       // folders and files the walk reached, on disk
   std::vector<std::string> faults;
 };
 
-void walkFolder(const fs::path& folder, const std::string& title, Walk& walk) {
-  walk.visited.insert(folder);
-  if (!fs::is_regular_file(folder / "index.txt")) {
-    walk.faults.push_back(folder.string() + " has no index.txt");
+// Walks a folder the way the browser does: its index in order, a page ending the walk.
+void walkFolder(const Content& content, const std::string& folder, Walk& walk) {
+  walk.visited.insert(kResources / folder);
+  std::vector<DirEntry> entries;
+  try {
+    entries = content.files.readDirWithType(folder);
+  } catch (const FatalError& error) {
+    walk.faults.push_back(folder + ": " + error.what());
     return;
   }
-  walk.visited.insert(folder / "index.txt");
-  const auto entries = readIndex(folder);
-  if (entries.empty()) walk.faults.push_back(folder.string() + " lists nothing");
+  walk.visited.insert(kResources / folder / "index.txt");
+  if (entries.empty()) walk.faults.push_back(folder + " lists nothing");
   bool sawFolder = false;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const IndexEntry& entry = entries[i];
-    const fs::path path = folder / entry.name;
-    if (entry.name.size() <= 3) {
-      walk.faults.push_back(path.string() + ": a name of 3 characters or fewer is skipped");
+    const DirEntry& entry = entries[i];
+    const std::string path = folder + "/" + entry.fileName;
+    if (entry.fileName.size() <= 3) {
+      walk.faults.push_back(path + ": a name of 3 characters or fewer is skipped");
       continue;
     }
-    const std::string entryTitle = entry.name.substr(2);
-    if (!std::isdigit(static_cast<unsigned char>(entry.name[0])) ||
-        !std::isdigit(static_cast<unsigned char>(entry.name[1]))) {
-      walk.faults.push_back(path.string() + " does not begin with two order digits");
+    const std::string title = entry.fileName.substr(2);
+    if (!std::isdigit(static_cast<unsigned char>(entry.fileName[0])) ||
+        !std::isdigit(static_cast<unsigned char>(entry.fileName[1]))) {
+      walk.faults.push_back(path + " does not begin with two order digits");
     }
-    if (endsWith(entryTitle, ".txt")) {
+    if (endsWith(title, ".txt")) {
       // A page ends the walk of its folder: later entries would never be shown, and menu entries
       // before it would be drawn under the page.
-      if (entry.folder || !fs::is_regular_file(path)) {
-        walk.faults.push_back(path.string() + " is listed as a page but is no file");
+      if (entry.fileType != "FILE" || !fs::is_regular_file(kResources / path)) {
+        walk.faults.push_back(path + " is listed as a page but is no file");
       } else if (sawFolder || i + 1 != entries.size()) {
-        walk.faults.push_back(path.string() + " shares its folder with other entries");
+        walk.faults.push_back(path + " shares its folder with other entries");
       } else {
-        walk.visited.insert(path);
+        walk.visited.insert(kResources / path);
         walk.pages.push_back({path, title});
       }
       return;
     }
-    if (endsWith(entryTitle, ".png")) {
-      walk.faults.push_back(path.string() + ": pictures come from the sprite sheets");
+    if (endsWith(title, ".png")) {
+      walk.faults.push_back(path + ": pictures come from the sprite sheets");
       continue;
     }
-    if (!entry.folder || !fs::is_directory(path)) {
-      walk.faults.push_back(path.string() + " is listed as a folder but is none");
+    if (entry.fileType != "DIR" || !fs::is_directory(kResources / path)) {
+      walk.faults.push_back(path + " is listed as a folder but is none");
       continue;
     }
     sawFolder = true;
-    walk.titles.push_back(entryTitle);
-    walkFolder(path, entryTitle, walk);
+    walk.titles.push_back(title);
+    walkFolder(content, path, walk);
   }
 }
 
-Walk walkInstructions() {
+Walk walkInstructions(const Content& content) {
   Walk walk;
   walk.titles.push_back("Instructions");
-  walkFolder(kInstructions, "Instructions", walk);
+  walkFolder(content, kInstructions, walk);
   return walk;
 }
 
@@ -268,21 +248,27 @@ TEST(DirectiveParser, ReadsLinesByTheBrowserRules) {
 }
 
 TEST(InstructionTree, EveryWalkedFolderHasAnIndexWhoseEntriesExist) {
-  const Walk walk = walkInstructions();
+  const Content content;
+  const Walk walk = walkInstructions(content);
   for (const auto& fault : walk.faults) ADD_FAILURE() << fault;
   EXPECT_FALSE(walk.pages.empty());
 }
 
 TEST(InstructionTree, HoldsNothingThatNoIndexLists) {
-  const Walk walk = walkInstructions();
-  for (const auto& entry : fs::recursive_directory_iterator(kInstructions)) {
+  const Content content;
+  const Walk walk = walkInstructions(content);
+  for (const auto& entry : fs::recursive_directory_iterator(kResources / kInstructions)) {
     EXPECT_TRUE(walk.visited.count(entry.path())) << entry.path() << " is listed nowhere";
   }
 }
 
 TEST(InstructionTree, TitlesFitBesideTheExitIconInTheTileFont) {
-  const double room = kContentWidth - 2 * kMargin - kExitIconWidth;
-  for (const auto& title : walkInstructions().titles) {
+  // The title starts one margin in; the exit icon ends one margin before the right edge.
+  const Content content;
+  const Scaling& layout = content.layout;
+  const double room =
+      layout.LOCAL_WIDTH - 2 * layout.LOCAL_INSTRUCTION_EXIT_SPACE_X - layout.LOCAL_EXIT_W;
+  for (const auto& title : walkInstructions(content).titles) {
     SCOPED_TRACE(title);
     EXPECT_LE(largeTitleWidth(title), room);
     for (char c : title) {
@@ -292,10 +278,11 @@ TEST(InstructionTree, TitlesFitBesideTheExitIconInTheTileFont) {
 }
 
 TEST(InstructionPages, ParseAndUseOnlyTileFontCharacters) {
-  for (const Page& page : walkInstructions().pages) {
-    SCOPED_TRACE(page.path.string());
+  const Content content;
+  for (const Page& page : walkInstructions(content).pages) {
+    SCOPED_TRACE(page.path);
     int textLines = 0;
-    for (const auto& line : lines(readFile(page.path))) {
+    for (const auto& line : lines(content.files.readTextFile(page.path))) {
       const auto parsed = parseLine(line);
       ASSERT_TRUE(parsed.has_value()) << "Missing params in (" << line << ")";
       if (parsed->kind != LineKind::Text) continue;
@@ -310,25 +297,29 @@ TEST(InstructionPages, ParseAndUseOnlyTileFontCharacters) {
 }
 
 TEST(InstructionPages, ShowOnlyInstructionPicturesThatFitTheScreen) {
-  for (const Page& page : walkInstructions().pages) {
-    for (const auto& line : lines(readFile(page.path))) {
+  const Content content;
+  const Scaling& layout = content.layout;
+  for (const Page& page : walkInstructions(content).pages) {
+    for (const auto& line : lines(content.files.readTextFile(page.path))) {
       const auto parsed = parseLine(line);
       if (!parsed || parsed->kind != LineKind::Image) continue;
-      SCOPED_TRACE(page.path.string() + ": " + line);
+      SCOPED_TRACE(page.path + ": " + line);
       EXPECT_TRUE(kInstructionFrames.count(parsed->text)) << "not a picture of the sheet";
       EXPECT_GE(parsed->blocksWide, 1);
       EXPECT_GE(parsed->blocksHigh, 1);
-      EXPECT_LE(parsed->blocksWide * kBlock, kContentWidth - 2 * kMargin);
+      EXPECT_LE(parsed->blocksWide * layout.LOCAL_INST_BLOCK_W,
+                layout.LOCAL_WIDTH - 2 * layout.LOCAL_INSTRUCTION_EXIT_SPACE_X);
       // A picture taller than about two thirds of the screen leaves no room for its text.
-      EXPECT_LE(parsed->blocksHigh, 7);
+      EXPECT_LE(parsed->blocksHigh * layout.LOCAL_INST_BLOCK_H, layout.LOCAL_HEIGHT * 2 / 3);
     }
   }
 }
 
 TEST(InstructionPages, ExplainEveryPictureOfTheInstructionsSheet) {
+  const Content content;
   std::map<std::string, int> uses;
-  for (const Page& page : walkInstructions().pages) {
-    for (const auto& line : lines(readFile(page.path))) {
+  for (const Page& page : walkInstructions(content).pages) {
+    for (const auto& line : lines(content.files.readTextFile(page.path))) {
       const auto parsed = parseLine(line);
       if (parsed && parsed->kind == LineKind::Image) ++uses[parsed->text];
     }
