@@ -1,0 +1,31 @@
+#pragma once
+// The event log and the players' statistics request, as their callers see them. The real one
+// (HttpEventLog) sends to the event-log server; tests record the calls.
+
+#include <string>
+
+namespace vt {
+
+class EventLog {
+ public:
+  virtual ~EventLog() = default;
+
+  // Keys are catalogue keys; the records carry the catalogue's display names.
+  virtual void gaStartGame(const std::string& journey, const std::string& level,
+                           const std::string& game) = 0;
+  virtual void gaCompleteGame(const std::string& journey, const std::string& level,
+                              const std::string& game, bool goldStar, int score) = 0;
+  virtual void gaCompleteLevel(const std::string& journey, const std::string& level,
+                               const std::string& status) = 0;
+  virtual void gaCompleteJourney(const std::string& journey, const std::string& status) = 0;
+  virtual void gaLevelUnlocked(const std::string& journey, const std::string& level) = 0;
+  virtual void gaInstall() = 0;
+  virtual void gaShowAd(const std::string& provider) = 0;
+
+  // Asks for the players' statistics of a game: empties serverGameData, and a reply fills it
+  // and wakes gaManCallback.
+  virtual void gaReqGameData(const std::string& journey, const std::string& level,
+                             const std::string& game) = 0;
+};
+
+}  // namespace vt
