@@ -147,6 +147,10 @@ bool HeadlessSystem::pressAlertButton(int button) {
   return true;
 }
 
+void HeadlessEvents::push(const WindowEvent& event) {
+  queue_.push_back(event);
+}
+
 std::vector<WindowEvent> HeadlessEvents::poll() {
   std::vector<WindowEvent> events = std::move(queue_);
   queue_.clear();

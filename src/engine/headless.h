@@ -135,7 +135,7 @@ class HeadlessSystem : public SystemBackend {
 class HeadlessEvents : public EventSource {
  public:
   HeadlessEvents(int width, int height) : width_(width), height_(height) {}
-  void push(WindowEvent event) { queue_.push_back(std::move(event)); }
+  void push(const WindowEvent& event);
   std::vector<WindowEvent> poll() override;
   int windowWidth() const override { return width_; }
   int windowHeight() const override { return height_; }
