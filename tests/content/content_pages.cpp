@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
 #include <set>
@@ -326,6 +327,45 @@ TEST(InstructionPages, ExplainEveryPictureOfTheInstructionsSheet) {
   }
   for (const auto& frame : kInstructionFrames) {
     EXPECT_GE(uses[frame], 1) << frame << " is shown on no page";
+  }
+}
+
+// The 1x size of every frame of the instructions sheet, from its descriptor.
+std::map<std::string, std::pair<int, int>> instructionSheetFrames() {
+  std::ifstream in(kResources / "image_sheets/instructions.json");
+  const auto descriptor = nlohmann::json::parse(in);
+  const auto& frames = descriptor.at("sheet").at("frames");
+  std::map<std::string, std::pair<int, int>> sizes;
+  for (const auto& [name, index] : descriptor.at("frameIndex").items()) {
+    const auto& frame = frames.at(index.get<std::size_t>() - 1);
+    sizes[name] = {frame.at("width").get<int>(), frame.at("height").get<int>()};
+  }
+  return sizes;
+}
+
+TEST(InstructionPages, DrawEachPictureInTheShapeOfItsFrame) {
+  if (!fs::exists(kResources / "image_sheets/instructions.json")) {
+    GTEST_SKIP() << "no instructions sheet yet";
+  }
+  const auto frames = instructionSheetFrames();
+  for (const auto& name : kInstructionFrames) {
+    EXPECT_TRUE(frames.count(name)) << name << " is not in the instructions sheet";
+  }
+  const Content content;
+  const Scaling& layout = content.layout;
+  for (const Page& page : walkInstructions(content).pages) {
+    for (const auto& line : lines(content.files.readTextFile(page.path))) {
+      const auto parsed = parseLine(line);
+      if (!parsed || parsed->kind != LineKind::Image || !frames.count(parsed->text)) continue;
+      SCOPED_TRACE(page.path + ": " + line);
+      const auto [width, height] = frames.at(parsed->text);
+      const double frameShape = static_cast<double>(width) / height;
+      const double drawnShape = parsed->blocksWide * layout.LOCAL_INST_BLOCK_W /
+                                (parsed->blocksHigh * layout.LOCAL_INST_BLOCK_H);
+      // Within a fifth either way, so that no picture looks squashed.
+      EXPECT_LE(drawnShape / frameShape, 1.2);
+      EXPECT_GE(drawnShape / frameShape, 1 / 1.2);
+    }
   }
 }
 
