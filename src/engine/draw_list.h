@@ -30,10 +30,10 @@ struct DrawItem {
   DrawKind kind = DrawKind::Rect;
   Affine transform;  // local units of `box` to content units
   Box box;
-  Color fill;                // alpha already multiplied by the object's effective alpha
-  Color stroke{0, 0, 0, 0};  // alpha 0: no outline
-  double strokeWidth = 0;    // local units
-  double cornerRadius = 0;   // local units
+  Rgba fill;                // alpha already multiplied by the object's effective alpha
+  Rgba stroke{0, 0, 0, 0};  // alpha 0: no outline
+  double strokeWidth = 0;   // local units
+  double cornerRadius = 0;  // local units
   TextureId texture = 0;
   Box source;  // pixels in the texture
   BlendMode blend = BlendMode::Normal;

@@ -22,13 +22,19 @@ struct Box {
 };
 
 // Red, green, blue and alpha, each 0..1.
-struct Color {
+struct Rgba {
   double r = 1;
   double g = 1;
   double b = 1;
   double a = 1;
-  bool operator==(const Color&) const = default;
+  bool operator==(const Rgba&) const = default;
 };
+
+// Any red-green-blue colour (the game's constants among them) with an alpha.
+template <class Rgb>
+constexpr Rgba rgba(const Rgb& colour, double alpha = 1) {
+  return {colour.r, colour.g, colour.b, alpha};
+}
 
 // Maps (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Affine {

@@ -2,8 +2,8 @@
 
 namespace vt {
 
-DrawItem regionItem(const PictureRegion& region, const Box& box, const Affine& toContent,
-                    Color tint, double alpha, BlendMode blend) {
+DrawItem regionItem(const PictureRegion& region, const Box& box, const Affine& toContent, Rgba tint,
+                    double alpha, BlendMode blend) {
   const double sx = region.fullWidth > 0 ? box.width / region.fullWidth : 1;
   const double sy = region.fullHeight > 0 ? box.height / region.fullHeight : 1;
   DrawItem item;

@@ -14,7 +14,7 @@ class Image : public DisplayObject {
 
   double width;
   double height;
-  Color tint;  // multiplies the picture's colours
+  Rgba tint;  // multiplies the picture's colours
   BlendMode blend = BlendMode::Normal;
 
   const PictureRegion& region() const { return region_; }
@@ -28,7 +28,7 @@ class Image : public DisplayObject {
 };
 
 // The item that draws `region` stretched over `box`, for images, sprites and their kin.
-DrawItem regionItem(const PictureRegion& region, const Box& box, const Affine& toContent,
-                    Color tint, double alpha, BlendMode blend);
+DrawItem regionItem(const PictureRegion& region, const Box& box, const Affine& toContent, Rgba tint,
+                    double alpha, BlendMode blend);
 
 }  // namespace vt

@@ -89,13 +89,13 @@ bool Input::key(const std::string& keyName, KeyPhase phase) {
     const auto found = std::find_if(keyListeners_.begin(), keyListeners_.end(),
                                     [id](const auto& entry) { return entry.first == id; });
     if (found == keyListeners_.end() || !found->second) continue;
-    KeyListener listener = found->second;
+    KeyHandler listener = found->second;
     if (listener(event)) return true;
   }
   return false;
 }
 
-KeyListenerId Input::addKeyListener(KeyListener listener) {
+KeyListenerId Input::addKeyListener(KeyHandler listener) {
   const std::uint64_t id = nextKeyId_++;
   keyListeners_.emplace_back(id, std::move(listener));
   return KeyListenerId{id};

@@ -15,7 +15,7 @@
 
 namespace vt {
 
-using KeyListener = std::function<bool(const KeyEvent&)>;
+using KeyHandler = std::function<bool(const KeyEvent&)>;
 
 struct KeyListenerId {
   std::uint64_t value = 0;
@@ -42,7 +42,7 @@ class Input {
   void cancelTap(int id = 0);
 
   // Newest first; a listener returning true stops the event.
-  KeyListenerId addKeyListener(KeyListener listener);
+  KeyListenerId addKeyListener(KeyHandler listener);
   void removeKeyListener(KeyListenerId id);
 
   // The objects under a content point, top-most first, that would take a touch.
@@ -61,7 +61,7 @@ class Input {
 
   Group& root_;
   std::map<int, Touch> touches_;
-  std::vector<std::pair<std::uint64_t, KeyListener>> keyListeners_;
+  std::vector<std::pair<std::uint64_t, KeyHandler>> keyListeners_;
   std::uint64_t nextKeyId_ = 1;
 };
 

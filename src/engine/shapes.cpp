@@ -4,18 +4,18 @@ namespace vt {
 
 namespace {
 
-Color faded(Color c, double alpha) {
+Rgba faded(Rgba c, double alpha) {
   return {c.r, c.g, c.b, c.a * alpha};
 }
 
-DrawItem shapeItem(DrawKind kind, const Box& box, const Affine& toContent, double alpha, Color fill,
-                   Color stroke, double strokeWidth, const DrawContext& ctx) {
+DrawItem shapeItem(DrawKind kind, const Box& box, const Affine& toContent, double alpha, Rgba fill,
+                   Rgba stroke, double strokeWidth, const DrawContext& ctx) {
   DrawItem item;
   item.kind = kind;
   item.transform = toContent;
   item.box = box;
   item.fill = faded(fill, alpha);
-  item.stroke = strokeWidth > 0 ? faded(stroke, alpha) : Color{0, 0, 0, 0};
+  item.stroke = strokeWidth > 0 ? faded(stroke, alpha) : Rgba{0, 0, 0, 0};
   item.strokeWidth = strokeWidth > 0 ? strokeWidth : 0;
   item.clip = ctx.clip;
   return item;

@@ -13,8 +13,8 @@ class Rect : public DisplayObject {
   double width;
   double height;
   double cornerRadius;
-  Color fill;                // alpha 0: no fill
-  Color stroke{0, 0, 0, 0};  // drawn when strokeWidth > 0
+  Rgba fill;                // alpha 0: no fill
+  Rgba stroke{0, 0, 0, 0};  // drawn when strokeWidth > 0
   double strokeWidth = 0;
 
   Box bounds() const override { return anchoredBox(width, height); }
@@ -28,8 +28,8 @@ class Circle : public DisplayObject {
   explicit Circle(double radius) : radius(radius) {}
 
   double radius;
-  Color fill;
-  Color stroke{0, 0, 0, 0};
+  Rgba fill;
+  Rgba stroke{0, 0, 0, 0};
   double strokeWidth = 0;
 
   Box bounds() const override { return anchoredBox(2 * radius, 2 * radius); }

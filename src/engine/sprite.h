@@ -26,7 +26,7 @@ class Sprite : public DisplayObject {
  public:
   Sprite(SpriteSequence sequence, const Timers& clock);
 
-  Color tint;
+  Rgba tint;
 
   // Starts or resumes the animation from the frame shown.
   void play();

@@ -13,7 +13,7 @@ TimerId Timers::every(double ms, std::function<void()> fn, int count) {
   const std::uint64_t id = nextId_++;
   timers_[id] = Timer{std::move(fn), ms, std::max(count, 0)};
   schedule(id, now_ + std::max(ms, 0.0), ms <= 0);
-  return TimerId{id};
+  return id;
 }
 
 void Timers::schedule(std::uint64_t id, double due, bool deferToNextStep) {
@@ -21,11 +21,11 @@ void Timers::schedule(std::uint64_t id, double due, bool deferToNextStep) {
 }
 
 void Timers::cancel(TimerId id) {
-  timers_.erase(id.value);
+  timers_.erase(id);
 }
 
 bool Timers::pending(TimerId id) const {
-  return timers_.contains(id.value);
+  return timers_.contains(id);
 }
 
 void Timers::runDue(double endMs) {

@@ -12,11 +12,8 @@
 
 namespace vt {
 
-struct TimerId {
-  std::uint64_t value = 0;
-  bool operator==(const TimerId&) const = default;
-  explicit operator bool() const { return value != 0; }
-};
+// 0 is no timer.
+using TimerId = std::uint64_t;
 
 struct FrameListenerId {
   std::uint64_t value = 0;

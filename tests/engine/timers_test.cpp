@@ -65,7 +65,7 @@ TEST(Timers, CancelledTimerNeverRunsAndMayCancelItselfWhileRunning) {
   int runs = 0;
   const TimerId gone = timers.after(10, [&] { runs += 100; });
   timers.cancel(gone);
-  TimerId self;
+  TimerId self = 0;
   self = timers.every(10, [&] {
     ++runs;
     if (runs == 2) timers.cancel(self);
