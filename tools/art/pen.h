@@ -1,0 +1,25 @@
+#pragma once
+
+#include "canvas.h"
+
+namespace vt::art {
+
+// Draws shapes given in artwork units onto a canvas through a placement map, so the same
+// drawing code renders any frame at any scale at that scale's own resolution.
+class Pen {
+ public:
+  Pen(Canvas& canvas, const Affine& map) : canvas_(&canvas), map_(map) {}
+
+  void fill(const Path& path, const Paint& paint, double opacity = 1) const {
+    canvas_->fill(path.transformed(map_), paint.transformed(map_), opacity);
+  }
+
+  // A pen whose units are mapped by `local` first.
+  Pen with(const Affine& local) const { return Pen(*canvas_, map_.after(local)); }
+
+ private:
+  Canvas* canvas_;
+  Affine map_;
+};
+
+}  // namespace vt::art
