@@ -1,0 +1,158 @@
+#include "tiles.h"
+
+#include "palette.h"
+
+namespace vt::art {
+
+namespace {
+
+using namespace palette;
+
+struct TileShades {
+  Color rim, face, top, ink;
+};
+
+TileShades shadesOf(TileColour colour) {
+  switch (colour) {
+    case TileColour::Yellow:
+      return {kYellowRim, kTileYellow, kLightYellow, kYellowInk};
+    case TileColour::Green:
+      return {kGreenRim, kTileGreen, kTileGreen.lighter(0.45), kGreenInk};
+    case TileColour::Black:
+      return {hex("#000000"), hex("#1c1c1c"), hex("#4a4a4a"), kWhite};
+  }
+  return {};
+}
+
+Color bonusColour(Bonus bonus) {
+  switch (bonus) {
+    case Bonus::DL:
+      return kDlPurple;
+    case Bonus::DW:
+      return kDwPurple;
+    case Bonus::TL:
+      return kTlOrange;
+    case Bonus::TW:
+      return kTwOrange;
+    case Bonus::None:
+      break;
+  }
+  return kTileFill;
+}
+
+const char* bonusLabel(Bonus bonus) {
+  switch (bonus) {
+    case Bonus::DL:
+      return "DL";
+    case Bonus::DW:
+      return "DW";
+    case Bonus::TL:
+      return "TL";
+    case Bonus::TW:
+      return "TW";
+    case Bonus::None:
+      break;
+  }
+  return "";
+}
+
+// A right-pointing start arrow inside a white disc.
+void startMark(const Pen& pen, double cx, double cy, double r, const Color& colour) {
+  pen.fill(circle(cx, cy, r), kWhite);
+  pen.fill(
+      polygon(
+          {{cx - r * 0.35, cy - r * 0.55}, {cx + r * 0.62, cy}, {cx - r * 0.35, cy + r * 0.55}}),
+      colour);
+}
+
+// A target of white rings: the finish.
+void endMark(const Pen& pen, double cx, double cy, double r, const Color& colour) {
+  pen.fill(circle(cx, cy, r), kWhite);
+  pen.fill(circle(cx, cy, r * 0.7), colour);
+  pen.fill(circle(cx, cy, r * 0.45), kWhite);
+  pen.fill(circle(cx, cy, r * 0.2), colour);
+}
+
+}  // namespace
+
+Color tileInk(TileColour colour) {
+  return shadesOf(colour).ink;
+}
+
+void drawTileBase(const Pen& pen, double w, double h, TileColour colour) {
+  const TileShades s = shadesOf(colour);
+  const double r = w * 0.16;
+  // Soft drop shadow, rim, then the face lit from the top left.
+  pen.fill(roundRect(w * 0.03, h * 0.05, w * 0.96, h * 0.94, r), kBlack.withAlpha(0.22));
+  pen.fill(roundRect(w * 0.02, h * 0.02, w * 0.96, h * 0.94, r), s.rim);
+  pen.fill(roundRect(w * 0.06, h * 0.05, w * 0.88, h * 0.83, r * 0.8),
+           Paint::linear(s.top, {0, h * 0.05}, s.face, {0, h * 0.6}));
+  pen.fill(roundRect(w * 0.12, h * 0.08, w * 0.76, h * 0.22, r * 0.6), kWhite.withAlpha(0.18));
+}
+
+void drawLetterTile(const Pen& pen, double w, double h, TileColour colour, std::string_view letter,
+                    int value, const OutlineFont& font) {
+  drawTileBase(pen, w, h, colour);
+  const Color ink = tileInk(colour);
+  const double cx = value > 0 ? w * 0.46 : w * 0.5;
+  const double cy = h * 0.46;
+  // Letters are sized by the cap height so that all tiles match; wide letters are narrowed.
+  Path glyph = font.text(letter, 100);
+  const Path::Bounds b = glyph.bounds();
+  const Path cap = font.text("H", 100);
+  const double capH = cap.bounds().height();
+  double s = h * 0.5 / capH;
+  if (b.width() * s > w * 0.62) s = w * 0.62 / b.width();
+  glyph = glyph.transformed(Affine::translate(cx, cy)
+                                .after(Affine::scaling(s, s))
+                                .after(Affine::translate(-(b.x0 + b.x1) / 2, capH / 2)));
+  if (b.height() > capH * 1.05) {  // descenders and tall marks: centre by their ink
+    glyph = font.fitted(letter, h * 0.5 * b.height() / capH, w * 0.62, cx, cy);
+  }
+  pen.fill(glyph, ink);
+  if (value > 0) {
+    const std::string digits = std::to_string(value);
+    pen.fill(font.fitted(digits, h * 0.15, w * 0.2, w * 0.8, h * 0.74), ink);
+  }
+}
+
+void drawSquare(const Pen& pen, double w, double h, SquareKind kind, Bonus bonus,
+                const OutlineFont& font) {
+  const double r = w * 0.1;
+  if (kind == SquareKind::Void) {
+    pen.fill(roundRect(0, 0, w, h, r), hex("#000000"));
+    pen.fill(roundRect(w * 0.08, h * 0.08, w * 0.84, h * 0.84, r * 0.8),
+             Paint::linear(hex("#2a2a2a"), {0, 0}, hex("#080808"), {0, h}));
+    return;
+  }
+  const Color face = bonusColour(bonus);
+  Color frame = kTileEdge;
+  if (kind == SquareKind::Start) frame = kStartRed;
+  if (kind == SquareKind::End) frame = kEndBlue;
+
+  pen.fill(roundRect(0, 0, w, h, r), frame.darker(0.12));
+  const bool marked = kind != SquareKind::Plain;
+  const bool plainMarked = marked && bonus == Bonus::None;
+  const double inset = marked && !plainMarked ? w * 0.17 : w * 0.05;
+  const Color inner = plainMarked ? frame : face;
+  pen.fill(roundRect(inset, inset, w - 2 * inset, h - 2 * inset, r * 0.8),
+           Paint::linear(inner.lighter(0.18), {0, inset}, inner, {0, h - inset}));
+
+  if (plainMarked) {
+    if (kind == SquareKind::Start) startMark(pen, w / 2, h / 2, w * 0.28, frame);
+    if (kind == SquareKind::End) endMark(pen, w / 2, h / 2, w * 0.3, frame);
+    return;
+  }
+  if (bonus != Bonus::None) {
+    const Color ink = face.darker(0.62);
+    pen.fill(font.fitted(bonusLabel(bonus), h * (marked ? 0.26 : 0.3), w * 0.56, w / 2, h / 2),
+             ink);
+  }
+  if (marked) {  // a small start or end mark in the corner of a bonus square
+    const double mr = w * 0.1;
+    if (kind == SquareKind::Start) startMark(pen, w - mr * 1.05, mr * 1.05, mr, frame);
+    if (kind == SquareKind::End) endMark(pen, w - mr * 1.05, mr * 1.05, mr, frame);
+  }
+}
+
+}  // namespace vt::art
