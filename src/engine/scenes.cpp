@@ -170,10 +170,11 @@ void SceneManager::showOverlay(const std::string& name, OverlayOptions options) 
     return;
   }
   if (overlay_) {
+    // The overlay shown, or one still fading out, goes at once.
     if (!overlay_->hiding) {
       fire(*overlay_->live.scene, &Scene::hide, ScenePhase::Will, *overlay_->live.view, kNoParams);
-      fire(*overlay_->live.scene, &Scene::hide, ScenePhase::Did, *overlay_->live.view, kNoParams);
     }
+    fire(*overlay_->live.scene, &Scene::hide, ScenePhase::Did, *overlay_->live.view, kNoParams);
     buryOverlay();
   }
 

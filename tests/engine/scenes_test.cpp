@@ -51,10 +51,7 @@ class ScenesTest : public ::testing::Test {
       scenes.add(name, [this, name] { return std::make_unique<LoggingScene>(name, log, engine); });
     }
   }
-  void tap(double x, double y) {
-    engine.input().touch(TouchPhase::Began, x, y);
-    engine.input().touch(TouchPhase::Ended, x, y);
-  }
+  void tap(double x, double y) { world.tap(x, y); }
 
   test::HeadlessEngine world;
   Engine& engine = world.engine;
@@ -139,6 +136,20 @@ TEST_F(ScenesTest, OverlayFadesInAndOutAndIsDestroyedAfterHiding) {
             (std::vector<std::string>{"0 dialog create", "0 dialog params x", "0 dialog show will",
                                       "100 dialog show did", "100 dialog hide will",
                                       "200 dialog hide did", "200 dialog destroy"}));
+}
+
+TEST_F(ScenesTest, ShowingAnOverlayEndsTheOneStillFadingOut) {
+  scenes.go("menu");
+  scenes.showOverlay("dialog");
+  scenes.hideOverlay(SceneEffect::Fade, 100);
+  engine.advance(50);
+  log.clear();
+  scenes.showOverlay("game");
+  engine.advance(200);
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"50 dialog hide did", "50 game create", "50 game show will",
+                                      "50 game show did", "50 dialog destroy"}));
+  EXPECT_EQ(scenes.overlay(), "game");
 }
 
 TEST_F(ScenesTest, AnOverlayMayHideItselfFromItsOwnButton) {

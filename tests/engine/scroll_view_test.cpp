@@ -25,13 +25,7 @@ class ScrollViewTest : public ::testing::Test {
       });
     }
   }
-  void drag(double fromY, double toY) {
-    input.touch(TouchPhase::Began, 150, fromY);
-    for (int step = 1; step <= 4; ++step) {
-      input.touch(TouchPhase::Moved, 150, fromY + (toY - fromY) * step / 4);
-    }
-    input.touch(TouchPhase::Ended, 150, toY);
-  }
+  void drag(double fromY, double toY) { world.drag({150, fromY}, {150, toY}); }
 
   test::HeadlessEngine world;
   Input& input = world.engine.input();
