@@ -25,6 +25,8 @@ function(vt_test_suite name dir)
   target_compile_definitions(${name} PRIVATE
     VT_SOURCE_RESOURCES="${CMAKE_SOURCE_DIR}/resources"
     VT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # One variable per property: a list value would be split apart by the test discovery.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy"
+               ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
 endfunction()
