@@ -47,7 +47,12 @@ MixerDevice::~MixerDevice() {
 
 ChunkPtr MixerDevice::load(const std::string& path) const {
   if (!open_) return nullptr;
-  return ChunkPtr(Mix_LoadWAV(path.c_str()));
+  // The file is opened and closed here: the mixer leaves it open when it cannot decode it.
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (file == nullptr) return nullptr;
+  ChunkPtr chunk(Mix_LoadWAV_RW(file, 0));
+  SDL_RWclose(file);
+  return chunk;
 }
 
 double MixerDevice::durationMs(const Mix_Chunk& chunk) const {
