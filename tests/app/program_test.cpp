@@ -89,15 +89,33 @@ TEST_F(ProgramTest, OpensARealWindowOnAVirtualDisplayAndClosesOnTheQuitEvent) {
   if (runShell("command -v xvfb-run").status != 0) {
     GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps.sh installs xvfb and xauth)";
   }
-  const std::filesystem::path shot = folder_ / "window.png";
   // The suite runs with SDL's dummy video driver; the program must find the X display instead.
-  const ProcessResult run =
-      runShell("timeout 60 env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 800x900x24' '" +
-               std::string(VT_PROGRAM) + "' --documents '" + folder_.string() +
-               "' --size 400x600 --quit-after-frames 10 --screenshot '" + shot.string() + "'");
-  EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("in a window"), std::string::npos) << run.output;
-  EXPECT_TRUE(std::filesystem::exists(shot)) << run.output;
+  // The OpenGL driver of the virtual display keeps a little memory that it never frees, so that
+  // run skips the sanitizer's leak check; the software run, with no OpenGL even behind the
+  // window surface, checks the same code of ours for leaks.
+  const struct {
+    const char* renderer;
+    const char* environment;
+    const char* shows;
+  } cases[] = {
+      {"software", "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0",
+       "software renderer"},
+      {"the best SDL has", "ASAN_OPTIONS=detect_leaks=0", "renderer"},
+  };
+  for (const auto& c : cases) {
+    const std::filesystem::path shot = folder_ / "window.png";
+    std::filesystem::remove(shot);
+    const ProcessResult run =
+        runShell(std::string("timeout 60 env -u SDL_VIDEODRIVER ") + c.environment +
+                 " xvfb-run -a -s '-screen 0 800x900x24' '" + VT_PROGRAM + "' --documents '" +
+                 folder_.string() + "' --size 400x600 --quit-after-frames 10 --screenshot '" +
+                 shot.string() + "'");
+    EXPECT_EQ(run.status, 0) << c.renderer << "\n" << run.output;
+    EXPECT_NE(run.output.find("in a window"), std::string::npos) << c.renderer << "\n"
+                                                                 << run.output;
+    EXPECT_NE(run.output.find(c.shows), std::string::npos) << c.renderer << "\n" << run.output;
+    EXPECT_TRUE(std::filesystem::exists(shot)) << c.renderer;
+  }
 }
 
 }  // namespace
