@@ -135,6 +135,7 @@ void HeadlessSystem::showAlert(const std::string& title, const std::string& text
 }
 
 bool HeadlessSystem::openUrl(const std::string& url) {
+  if (!isWebAddress(url)) return false;
   urls_.push_back(url);
   return true;
 }

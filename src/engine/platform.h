@@ -68,6 +68,8 @@ class SystemBackend {
   virtual void showAlert(const std::string& title, const std::string& text,
                          const std::vector<std::string>& buttons,
                          std::function<void(int button)> onClose) = 0;
+  // Opens a web address in the browser; anything but http and https is refused (false), since
+  // addresses may come from outside the game.
   virtual bool openUrl(const std::string& url) = 0;
   // "simulator", "android" or "ios".
   virtual std::string platform() const = 0;
@@ -78,6 +80,9 @@ class SystemBackend {
   virtual std::optional<int> exitStatus() const = 0;
   virtual void hideStatusBar() = 0;
 };
+
+// True for an address that openUrl may open: "http://" or "https://" and a host.
+bool isWebAddress(const std::string& url);
 
 // Events from the window, positions in window pixels.
 struct WindowTouch {

@@ -66,6 +66,21 @@ TEST(HeadlessSystem, RecordsAlertsUntilATestPressesAButton) {
   EXPECT_EQ(system.exitStatus(), 3);
 }
 
+TEST(SystemBackend, OpensOnlyWebAddresses) {
+  HeadlessSystem system;
+  const std::pair<const char*, bool> rows[] = {
+      {"https://share.vontaro.example/000--J_1--GROUP1--G1--000", true},
+      {"http://events.vontaro.example/vt_log.php?A=1", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"https://", false},
+      {"https://host/with space", false},
+      {"HTTPS://upper.example", false},
+  };
+  for (const auto& [url, opens] : rows) EXPECT_EQ(system.openUrl(url), opens) << url;
+  EXPECT_EQ(system.openedUrls().size(), 2u);
+}
+
 TEST(HeadlessPictures, TakeTheSizeFromThePngHeader) {
   const auto path = std::filesystem::temp_directory_path() / "vt_headless_size.png";
   {
