@@ -101,10 +101,13 @@ int chooseGoldStar(const GameSource& game, const SolveResult& result) {
   }
   const auto& plays = result.plays;  // highest first
   if (plays.empty()) return 0;
+  const int hi = result.hiScore;
+  const int lo = result.loScore;
+  if (hi == lo) return hi;
   const std::size_t rank = std::max<std::size_t>(1, plays.size() / 20) - 1;
-  int target = std::min(plays[rank].score, result.hiScore * 85 / 100);
-  target -= target % 5;
-  return std::max(target, result.loScore);
+  const int target = std::min(plays[rank].score, lo + (hi - lo) * 4 / 5);
+  const int rounded = target - target % 5;
+  return rounded > lo ? rounded : std::max(target, lo + 1);
 }
 
 std::vector<Play> chooseExamples(const SolveResult& result, int goldStar) {
