@@ -15,6 +15,13 @@ struct Position {
   std::vector<char> queue;
 };
 
+// A position of the breadth-first phase, with the play that reached it.
+struct Step {
+  Position pos;
+  int score = 0;
+  std::vector<Move> path;
+};
+
 std::vector<char> rackOf(const std::vector<char>& queue) {
   const auto n = std::min<std::size_t>(queue.size(), kRackHolds);
   return {queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(n)};
@@ -25,21 +32,28 @@ class Search {
   Search(const MoveGenerator& generator, const MoveJudge& judge, std::int64_t budget)
       : generator_(generator), judge_(judge), budget_(budget) {}
 
-  // Breadth first, one move at a time, until a move completes the game.
+  // Breadth first, one move at a time, until a move completes the game; that play is the first
+  // quickest play, which the depth-first phase may better.
   int fewestMoves(const Position& start) {
-    std::vector<Position> frontier{start};
+    std::vector<Step> frontier{{start, 0, {}}};
     std::unordered_set<std::string> known{start.board.letterKey()};
     for (int depth = 0; !frontier.empty(); ++depth) {
-      std::vector<Position> next;
-      for (const Position& pos : frontier) {
+      std::vector<Step> next;
+      for (const Step& step : frontier) {
         if (!spend()) return 0;
+        const Position& pos = step.pos;
         for (const Move& move : generator_.candidates(pos.board, rackOf(pos.queue))) {
           const Verdict v = judge_.judge(pos.board, move, depth);
           if (!v.legal) continue;
-          if (v.completes) return depth + 1;
+          std::vector<Move> path = step.path;
+          path.push_back(move);
+          if (v.completes) {
+            quickest_ = {path, step.score + v.score + kMoveTargetBonus};
+            return depth + 1;
+          }
           Board after = applyMove(pos.board, move);
           if (known.insert(after.letterKey()).second) {
-            next.push_back({after, consumeQueue(pos.queue, move)});
+            next.push_back({{after, consumeQueue(pos.queue, move)}, step.score + v.score, path});
           }
         }
       }
@@ -76,6 +90,15 @@ class Search {
   }
 
   void setTarget(int target) { target_ = target; }
+
+  // A search stopped early may not have met the quickest play of the first phase again.
+  void keepQuickest(const Board& start) {
+    if (quickest_.moves.empty()) return;
+    Board board = start;
+    for (const Move& m : quickest_.moves) board = applyMove(board, m);
+    Play& best = finished_[board.letterKey()];
+    if (best.moves.empty() || quickest_.score > best.score) best = quickest_;
+  }
   bool aborted() const { return aborted_; }
   std::int64_t positions() const { return positions_; }
   const Play& quickestPlay() const { return quickest_; }
@@ -107,7 +130,7 @@ class Search {
     const int total = score + (moves <= target_ ? kMoveTargetBonus : 0);
     Play& best = finished_[board.letterKey()];
     if (best.moves.empty() || total > best.score) best = {path_, total};
-    if (moves == target_ && (quickest_.moves.empty() || total > quickest_.score)) {
+    if (moves == target_ && total > quickest_.score) {
       quickest_ = {path_, total};
     }
   }
@@ -136,6 +159,7 @@ SolveResult solve(const Board& board, const std::vector<char>& queue,
   if (result.quickest > 0) {
     search.setTarget(result.quickest);
     search.everyPlay(start, 0, 0);
+    search.keepQuickest(board);
   }
   result.exhaustive = !search.aborted();
   result.positions = search.positions();
