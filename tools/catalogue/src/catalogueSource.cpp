@@ -131,10 +131,20 @@ const std::string* GameSource::param(const std::string& wanted) const {
   return nullptr;
 }
 
+std::string GameSource::solveInput() const {
+  std::string input(queue.begin(), queue.end());
+  input += "|" + std::to_string(budget) + "|";
+  if (const std::string* gs = param("GS")) input += *gs;
+  for (const Square& s : board.squares) {
+    input += "|" + std::to_string(s.type) + std::to_string(s.bonus);
+    if (s.letter != '\0') input += s.letter;
+  }
+  return input;
+}
+
 GameSource parseGameSource(const std::string& key, const std::string& text) {
   GameSource game;
   game.key = key;
-  game.text = text;
   const std::vector<std::string> all = lines(text);
   std::size_t i = 0;
   bool haveBoard = false;

@@ -24,9 +24,11 @@ struct GameSource {
   int difficulty = 0;  // "level" of the main file
   std::vector<char> queue;
   Board board;
-  Params params;     // written to x.txt as they stand (GS, EX, TUTORIAL, HINT, ...)
-  long budget = 0;   // search budget in positions; 0 takes the tool's default
-  std::string text;  // the whole source text, to tell when a solve is out of date
+  Params params;    // written to x.txt as they stand (GS, EX, TUTORIAL, HINT, ...)
+  long budget = 0;  // search budget in positions; 0 takes the tool's default
+  // What the solver's results depend on (board, queue, budget, GS): a change of it, and only of
+  // it, makes the solved game out of date.
+  std::string solveInput() const;
   const std::string* param(const std::string& key) const;
 };
 

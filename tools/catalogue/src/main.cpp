@@ -132,7 +132,7 @@ int runSolve(const Options& o) {
       for (const auto& g : l.games) {
         if (!wanted(o, g)) continue;
         const auto old = readSolvedGame(solvedPath(g));
-        if (!o.force && old && old->stamp == stampOf(g.text + wordStamp)) continue;
+        if (!o.force && old && old->stamp == stampOf(g.solveInput() + wordStamp)) continue;
         todo.push_back(&g);
       }
     }
@@ -145,7 +145,7 @@ int runSolve(const Options& o) {
     for (std::size_t i = next++; i < todo.size(); i = next++) {
       const GameSource& g = *todo[i];
       try {
-        const SolvedGame s = solveOne(g, stampOf(g.text + wordStamp), generator, *judge);
+        const SolvedGame s = solveOne(g, stampOf(g.solveInput() + wordStamp), generator, *judge);
         writeSolvedGame(solvedPath(g), s);
         std::lock_guard lock(printing);
         std::printf(
@@ -179,7 +179,7 @@ int runWrite(const Options& o) {
       for (const auto& g : l.games) {
         auto s = readSolvedGame(solvedPath(g));
         if (!s) vt::fatal(g.key + " is not solved yet: run vt_catalogue solve");
-        if (s->stamp != stampOf(g.text + wordStamp)) {
+        if (s->stamp != stampOf(g.solveInput() + wordStamp)) {
           vt::fatal(g.key + " changed since it was solved: run vt_catalogue solve");
         }
         ls.push_back(*s);
