@@ -36,11 +36,32 @@ bool Engine::pollEvents() {
       input_.touch(touch->phase, p.x, p.y, touch->id);
     } else if (const auto* key = std::get_if<WindowKey>(&event)) {
       input_.key(key->keyName, key->phase);
+    } else if (const auto* system = std::get_if<SystemEvent>(&event)) {
+      systemEvent(*system);
     } else if (std::holds_alternative<WindowQuit>(event)) {
       quit_ = true;
     }
   }
   return !quit_;
+}
+
+std::uint64_t Engine::onSystemEvent(SystemListener listener) {
+  const std::uint64_t id = nextSystemListener_++;
+  systemListeners_.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Engine::removeSystemListener(std::uint64_t id) {
+  std::erase_if(systemListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Engine::systemEvent(const SystemEvent& event) {
+  if (event.type == SystemEventType::LowMemory) scenes_.lowMemory();
+  // Copied, so that a listener may add or remove listeners.
+  const auto listeners = systemListeners_;
+  for (const auto& [id, listener] : listeners) {
+    if (listener) listener(event);
+  }
 }
 
 void Engine::step(double endMs) {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/content_area.h"
 #include "engine/display.h"
@@ -62,6 +64,13 @@ class Engine {
   // Takes the window's events; false once the window asked to quit.
   bool pollEvents();
   bool quitRequested() const { return quit_; }
+
+  // Listeners to the system's events, in the order added. A low-memory event also lets the
+  // scenes recycle a hidden scene.
+  using SystemListener = std::function<void(const SystemEvent&)>;
+  std::uint64_t onSystemEvent(SystemListener listener);
+  void removeSystemListener(std::uint64_t id);
+  void systemEvent(const SystemEvent& event);
   void buildDrawList(DrawList& list) const;
   void render();
 
@@ -84,6 +93,8 @@ class Engine {
   SceneManager scenes_;
   DrawList drawList_;
   bool quit_ = false;
+  std::vector<std::pair<std::uint64_t, SystemListener>> systemListeners_;
+  std::uint64_t nextSystemListener_ = 1;
 };
 
 }  // namespace vt

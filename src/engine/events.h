@@ -35,4 +35,13 @@ struct KeyEvent {
 
 inline constexpr const char* kBackKey = "back";
 
+// What the operating system tells the app: opened with a link, back from the background, sent
+// to the background, short of memory.
+enum class SystemEventType { ApplicationOpen, ApplicationResume, ApplicationSuspend, LowMemory };
+
+struct SystemEvent {
+  SystemEventType type = SystemEventType::ApplicationOpen;
+  std::string url;  // the link of an ApplicationOpen, when it carries one
+};
+
 }  // namespace vt

@@ -96,7 +96,7 @@ struct WindowKey {
   KeyPhase phase = KeyPhase::Down;
 };
 struct WindowQuit {};
-using WindowEvent = std::variant<WindowTouch, WindowKey, WindowQuit>;
+using WindowEvent = std::variant<WindowTouch, WindowKey, WindowQuit, SystemEvent>;
 
 class EventSource {
  public:

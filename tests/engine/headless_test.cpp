@@ -128,3 +128,32 @@ TEST(HeadlessEngine, RunsThirtyFramesASecondAndMapsWindowTouchesIntoContent) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST(HeadlessEngine, PassesSystemEventsToListenersAndRecyclesScenesOnLowMemory) {
+  test::HeadlessEngine world;
+  Engine& engine = world.engine;
+  for (const char* name : {"a", "b"}) {
+    engine.scenes().add(name, [] { return std::make_unique<Scene>(); });
+  }
+  engine.scenes().setAutoRecycle(true);
+  engine.scenes().go("a");
+  engine.scenes().go("b");
+  std::vector<std::string> urls;
+  const auto id = engine.onSystemEvent([&](const SystemEvent& e) {
+    if (e.type == SystemEventType::ApplicationOpen) urls.push_back(e.url);
+  });
+  world.host.events.push(SystemEvent{SystemEventType::ApplicationOpen, "vontaro://x"});
+  world.host.events.push(SystemEvent{SystemEventType::LowMemory, ""});
+  engine.advance(1);
+  EXPECT_EQ(urls, std::vector<std::string>{"vontaro://x"});
+  EXPECT_FALSE(engine.scenes().exists("a"));
+  engine.removeSystemListener(id);
+  engine.systemEvent({SystemEventType::ApplicationOpen, "again"});
+  EXPECT_EQ(urls.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vt
