@@ -7,8 +7,10 @@
 
 #include "contact_sheet.h"
 #include "outline_font.h"
+#include "pictures.h"
 #include "render_sheet.h"
 #include "sheets.h"
+#include "tile_font.h"
 
 namespace {
 
@@ -17,7 +19,8 @@ constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-B
 void usage() {
   std::puts(
       "usage: vt_art build RESOURCES     write image_sheets/, fonts/ and images/ under RESOURCES\n"
-      "       vt_art contact RESOURCES OUT.png   one picture of every frame at 2x with its name");
+      "       vt_art contact RESOURCES OUT.png [SECTION]   every frame at 2x with its name\n"
+      "                                            (SECTION: only sheets whose name has it)");
 }
 
 void build(const std::string& resources) {
@@ -29,6 +32,14 @@ void build(const std::string& resources) {
     vt::art::writeSheet(sheet, sheets);
     std::printf("%s\n", sheet.name.c_str());
   }
+  const std::string fonts = resources + "/fonts";
+  fs::create_directories(fonts);
+  vt::art::writeSheet(vt::art::tileFont(), fonts);
+  std::printf("yellow_tiles\n");
+  const std::string images = resources + "/images";
+  fs::create_directories(images);
+  for (const auto& picture : vt::art::pictures(bold)) vt::art::writePicture(picture, images);
+  std::printf("images\n");
 }
 
 }  // namespace
@@ -40,9 +51,9 @@ int main(int argc, char** argv) {
       build(argv[2]);
       return 0;
     }
-    if (command == "contact" && argc == 4) {
+    if (command == "contact" && (argc == 4 || argc == 5)) {
       const vt::art::OutlineFont bold(kBoldFont);
-      vt::art::writeContactSheet(argv[2], argv[3], bold);
+      vt::art::writeContactSheet(argv[2], argv[3], bold, argc == 5 ? argv[4] : "");
       return 0;
     }
     usage();

@@ -24,7 +24,7 @@ Canvas renderSheet(const SheetSpec& sheet, const std::vector<Placement>& placed,
       ox = f.sourceOffset ? f.sourceOffset->x : 0;
       oy = f.sourceOffset ? f.sourceOffset->y : 0;
     }
-    const Pen pen(cell, Affine::scaling(factor, factor).after(Affine::translate(ox, oy)));
+    const Pen pen(cell, Affine::scaling(factor, factor).after(Affine::translate(-ox, -oy)));
     f.draw(pen, w, h);
     out.draw(cell, int(p.at.x * factor), int(p.at.y * factor));
   }

@@ -1,0 +1,144 @@
+#include "tile_font.h"
+
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+#include "palette.h"
+
+namespace vt::art {
+
+namespace {
+
+using namespace palette;
+
+constexpr int kBlock = 7;
+constexpr int kCell = 49;
+
+// A glyph's blocks: rows of 'X' (a tile), 'h' (two half-width tiles) and '.', with the grid
+// position of its top-left block in the cell.
+struct Glyph {
+  int col, row;
+  std::vector<std::string> rows;
+};
+
+std::map<char, Glyph> glyphs() {
+  std::map<char, Glyph> g;
+  auto five = [&](char c, std::vector<std::string> rows) { g[c] = {1, 0, std::move(rows)}; };
+  auto seven = [&](char c, std::vector<std::string> rows) { g[c] = {0, 0, std::move(rows)}; };
+  five('A', {".XXX.", "X...X", "X...X", "XXXXX", "X...X", "X...X", "X...X"});
+  five('B', {"XXXX.", "X...X", "X...X", "XXXX.", "X...X", "X...X", "XXXX."});
+  five('C', {".XXX.", "X...X", "X....", "X....", "X....", "X...X", ".XXX."});
+  five('D', {"XXXX.", "X...X", "X...X", "X...X", "X...X", "X...X", "XXXX."});
+  five('E', {"XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "XXXXX"});
+  five('F', {"XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "X...."});
+  five('G', {".XXX.", "X...X", "X....", "X.XXX", "X...X", "X...X", ".XXXX"});
+  five('H', {"X...X", "X...X", "X...X", "XXXXX", "X...X", "X...X", "X...X"});
+  g['I'] = {2, 0, {"XXX", ".X.", ".X.", ".X.", ".X.", ".X.", "XXX"}};
+  five('J', {"..XXX", "...X.", "...X.", "...X.", "X..X.", "X..X.", ".XX.."});
+  five('K', {"X...X", "X..X.", "X.X..", "XX...", "X.X..", "X..X.", "X...X"});
+  five('L', {"X....", "X....", "X....", "X....", "X....", "X....", "XXXXX"});
+  seven('M', {"X.....X", "XX...XX", "X.X.X.X", "X..X..X", "X.....X", "X.....X", "X.....X"});
+  five('N', {"X...X", "XX..X", "X.X.X", "X..XX", "X...X", "X...X", "X...X"});
+  seven('O', {"..XXX..", ".X...X.", "X.....X", "X.....X", "X.....X", ".X...X.", "..XXX.."});
+  five('P', {"XXXX.", "X...X", "X...X", "XXXX.", "X....", "X....", "X...."});
+  seven('Q', {"..XXX..", ".X...X.", "X.....X", "X.....X", "X...X.X", ".X...X.", "..XXX.X"});
+  five('R', {"XXXX.", "X...X", "X...X", "XXXX.", "X.X..", "X..X.", "X...X"});
+  five('S', {".XXXX", "X....", "X....", ".XXX.", "....X", "....X", "XXXX."});
+  five('T', {"XXXXX", "..X..", "..X..", "..X..", "..X..", "..X..", "..X.."});
+  five('U', {"X...X", "X...X", "X...X", "X...X", "X...X", "X...X", ".XXX."});
+  five('V', {"X...X", "X...X", "X...X", "X...X", "X...X", ".X.X.", "..X.."});
+  seven('W', {"X.....X", "X.....X", "X.....X", "X..X..X", "X.X.X.X", "XX...XX", "X.....X"});
+  five('X', {"X...X", "X...X", ".X.X.", "..X..", ".X.X.", "X...X", "X...X"});
+  five('Y', {"X...X", "X...X", ".X.X.", "..X..", "..X..", "..X..", "..X.."});
+  five('Z', {"XXXXX", "....X", "...X.", "..X..", ".X...", "X....", "XXXXX"});
+  five('0', {".XXX.", "X...X", "X..XX", "X.X.X", "XX..X", "X...X", ".XXX."});
+  g['1'] = {2, 0, {".X.", "XX.", ".X.", ".X.", ".X.", ".X.", "XXX"}};
+  five('2', {".XXX.", "X...X", "....X", "...X.", "..X..", ".X...", "XXXXX"});
+  five('3', {"XXXXX", "...X.", "..X..", "...X.", "....X", "X...X", ".XXX."});
+  five('4', {"...X.", "..XX.", ".X.X.", "X..X.", "XXXXX", "...X.", "...X."});
+  five('5', {"XXXXX", "X....", "XXXX.", "....X", "....X", "X...X", ".XXX."});
+  five('6', {"..XX.", ".X...", "X....", "XXXX.", "X...X", "X...X", ".XXX."});
+  five('7', {"XXXXX", "....X", "...X.", "..X..", ".X...", ".X...", ".X..."});
+  five('8', {".XXX.", "X...X", "X...X", ".XXX.", "X...X", "X...X", ".XXX."});
+  five('9', {".XXX.", "X...X", "X...X", ".XXXX", "....X", "...X.", ".XX.."});
+  seven('#', {"..X.X..", "..X.X..", "XXXXXXX", "..X.X..", "XXXXXXX", "..X.X..", "..X.X.."});
+  five('$', {"..X..", ".XXXX", "X.X..", ".XXX.", "..X.X", "XXXX.", "..X.."});
+  seven('%', {"XX....X", "XX...X.", "....X..", "...X...", "..X....", ".X...XX", "X....XX"});
+  g['('] = {3, 0, {".X", "X.", "X.", "X.", "X.", "X.", ".X"}};
+  g[')'] = {2, 0, {"X.", ".X", ".X", ".X", ".X", ".X", "X."}};
+  g['+'] = {1, 1, {"..X..", "..X..", "XXXXX", "..X..", "..X.."}};
+  g['-'] = {1, 3, {"XXXXX"}};
+  five('@', {".XXX.", "X...X", "X.XXX", "X.X.X", "X.XXX", "X....", ".XXXX"});
+  seven('[', {"XXXXXXX", "XX.....", "XX.....", "XX.....", "XX.....", "XX.....", "XXXXXXX"});
+  seven(']', {"XXXXXXX", ".....XX", ".....XX", ".....XX", ".....XX", ".....XX", "XXXXXXX"});
+  g['a'] = {0, 1, {".XXX.", "X...X", "XXXXX", "X...X", "X...X"}};
+  five('?', {".XXX.", "X...X", "....X", "...X.", "..X..", ".....", "..X.."});
+  // Marks that the renderer moves up or down by its own offsets sit in the middle rows.
+  g[':'] = {1, 2, {"X", ".", "X"}};
+  g[';'] = {1, 2, {"X", ".", "X", "X"}};
+  g[','] = {1, 2, {"X", "X"}};
+  g['.'] = {1, 3, {"X"}};
+  g['\''] = {1, 3, {"X", "X"}};
+  g['"'] = {1, 3, {"h", "h"}};
+  return g;
+}
+
+// One small yellow tile of the font, its top-left corner at (x, y), w wide.
+void block(const Pen& pen, double x, double y, double w) {
+  const double h = kBlock;
+  pen.fill(roundRect(x + 0.3, y + 0.3, w - 0.6, h - 0.6, 1.6), kYellowRim);
+  pen.fill(roundRect(x + 0.8, y + 0.6, w - 1.6, h - 1.9, 1.2),
+           Paint::linear(kLightYellow, {0, y + 0.6}, kTileYellow, {0, y + h - 1.3}));
+}
+
+void drawGlyph(const Pen& pen, const Glyph& g) {
+  for (size_t r = 0; r < g.rows.size(); ++r) {
+    for (size_t c = 0; c < g.rows[r].size(); ++c) {
+      const double x = (g.col + int(c)) * kBlock, y = (g.row + int(r)) * kBlock;
+      if (g.rows[r][c] == 'X') block(pen, x, y, kBlock);
+      if (g.rows[r][c] == 'h') {
+        block(pen, x - 0.25, y, 3.75);
+        block(pen, x + 3.5, y, 3.75);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::string tileFontCharacters() {
+  return "#$%()+-0123456789@[]abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ?:;,.'\"";
+}
+
+SheetSpec tileFont() {
+  SheetSpec s{"yellow_tiles", {506, 243}, {}, {1}};
+  const std::map<char, Glyph> all = glyphs();
+  const std::string chars = tileFontCharacters();
+  // Frames whose place in the picture is fixed.
+  const std::map<char, Point> pins = {
+      {'#', {2, 2}},    {'$', {104, 104}}, {'(', {490, 2}}, {')', {460, 127}}, {'+', {2, 206}},
+      {'-', {407, 90}}, {'0', {104, 155}}, {'1', {437, 2}}, {'[', {2, 104}},   {'a', {39, 206}}};
+  for (size_t i = 0; i < chars.size(); ++i) {
+    const char c = chars[i];
+    FrameSpec f;
+    f.name = std::to_string(1000 + i);
+    const bool lower = c >= 'b' && c <= 'z';
+    const Glyph& g = all.at(lower ? char(c - 'a' + 'A') : c);
+    if (lower) f.sameAs = std::to_string(1000 + chars.find(char(c - 'a' + 'A')));
+    const int w = int(g.rows.front().size()) * kBlock;
+    const int h = int(g.rows.size()) * kBlock;
+    f.size = {w, h};
+    if (w != kCell || h != kCell) {
+      f.source4 = Size{kCell * 4, kCell * 4};
+      f.sourceOffset = Point{g.col * kBlock, g.row * kBlock};
+    }
+    if (const auto p = pins.find(c); p != pins.end()) f.pin = p->second;
+    f.draw = [g](const Pen& pen, double, double) { drawGlyph(pen, g); };
+    s.frames.push_back(std::move(f));
+  }
+  if (s.frames.size() != 79) throw std::runtime_error("the tile font has 79 characters");
+  return s;
+}
+
+}  // namespace vt::art
