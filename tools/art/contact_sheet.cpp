@@ -67,7 +67,7 @@ void checker(Canvas& c, int x, int y, int w, int h) {
 }  // namespace
 
 void writeContactSheet(const std::string& resources, const std::string& out,
-                       const OutlineFont& font) {
+                       const OutlineFont& font, const std::string& only) {
   namespace fs = std::filesystem;
   std::vector<Section> sections;
   const char* sheets[] = {"green_letter_tiles", "yellow_letter_tiles", "grid_squares",
@@ -90,6 +90,10 @@ void writeContactSheet(const std::string& resources, const std::string& out,
     for (const auto& n : files) pictures.items.push_back({n, readPng(resources + "/images/" + n)});
   }
   if (!pictures.items.empty()) sections.push_back(std::move(pictures));
+  if (!only.empty()) {
+    std::erase_if(sections,
+                  [&](const Section& s) { return s.title.find(only) == std::string::npos; });
+  }
 
   // Lay the items out in rows, each under its section's title.
   struct Placed {

@@ -1,0 +1,198 @@
+#include "pictures.h"
+
+#include <cmath>
+
+#include "descriptor.h"
+#include "palette.h"
+#include "png_io.h"
+#include "tiles.h"
+
+namespace vt::art {
+
+namespace {
+
+using namespace palette;
+
+constexpr int kLetterValues[26] = {1, 3, 4, 2, 1, 4, 2, 3, 1, 8, 5, 1, 3,
+                                   1, 1, 3, 9, 1, 1, 1, 1, 4, 4, 8, 4, 9};
+
+// Soft light: a radial fall-off from `core` at the centre to transparent at radius r, built of
+// rings so that the edge eases out.
+void glow(const Pen& pen, double cx, double cy, double r, const Color& core, double strength) {
+  constexpr int kRings = 24;
+  for (int i = kRings; i >= 1; --i) {
+    const double t = double(i) / kRings;
+    const double a = strength * std::pow(1 - t, 2.2) / 2.2;
+    pen.fill(circle(cx, cy, r * t), core.withAlpha(std::min(1.0, a)));
+  }
+}
+
+// A thin four-pointed sparkle.
+void sparkle(const Pen& pen, double cx, double cy, double r, double rotation, const Color& c) {
+  std::vector<Vec2> pts;
+  for (int i = 0; i < 8; ++i) {
+    const double rr = i % 2 == 0 ? r : r * 0.22;
+    const double a = (rotation + 45.0 * i) * M_PI / 180;
+    pts.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
+  }
+  pen.fill(polygon(pts), c);
+}
+
+// A fixed sequence of pseudo-random numbers in 0..1, the same on every run.
+class Sequence {
+ public:
+  explicit Sequence(unsigned seed) : state_(seed) {}
+  double next() {
+    state_ = state_ * 1103515245u + 12345u;
+    return double((state_ >> 16) & 0x7fff) / 32767.0;
+  }
+
+ private:
+  unsigned state_;
+};
+
+void loadingBar(const Pen& pen, double w, double h, const OutlineFont& font) {
+  // The word LOADING in seven yellow tiles on a rack-green band.
+  pen.fill(roundRect(0, h * 0.06, w, h * 0.9, h * 0.3), kDarkRackGreen);
+  pen.fill(roundRect(h * 0.04, h * 0.1, w - h * 0.08, h * 0.8, h * 0.26), kRackGreen);
+  const std::string word = "LOADING";
+  const double t = h * 0.8;
+  const double step = w / 7;
+  for (size_t i = 0; i < word.size(); ++i) {
+    const double s = t / 48;
+    const Pen tile = pen.with(Affine::translate(step * double(i) + (step - t) / 2, h * 0.09)
+                                  .after(Affine::scaling(s, s)));
+    drawLetterTile(tile, 48, 48, TileColour::Yellow, word.substr(i, 1),
+                   kLetterValues[word[i] - 'A'], font);
+  }
+}
+
+void flare(const Pen& pen, double w, double h) {
+  const double cx = w / 2, cy = h / 2;
+  glow(pen, cx, cy, w * 0.5, kWhite, 1.6);
+  for (int i = 0; i < 2; ++i) {  // two faint cross rays
+    const double a = 90.0 * i;
+    const Pen p = pen.with(Affine::rotationAbout(a, cx, cy));
+    Path ray;
+    ray.moveTo({cx - w * 0.48, cy})
+        .quadTo({cx, cy - h * 0.025}, {cx + w * 0.48, cy})
+        .quadTo({cx, cy + h * 0.025}, {cx - w * 0.48, cy})
+        .close();
+    p.fill(ray, kWhite.withAlpha(0.5));
+  }
+  glow(pen, cx, cy, w * 0.16, kWhite, 3);
+}
+
+void colouredStars(const Pen& pen, double w, double h) {
+  const Color colours[5] = {kTileYellow, kTileGreen.lighter(0.3), kDlPurple, kTlOrange,
+                            kEndBlue.lighter(0.4)};
+  Sequence rnd(7);
+  for (int i = 0; i < 9; ++i) {
+    const double r = w * (0.08 + 0.1 * rnd.next());
+    const double x = r + (w - 2 * r) * rnd.next();
+    const double y = r + (h - 2 * r) * rnd.next();
+    const Color c = colours[i % 5];
+    glow(pen, x, y, r * 1.1, c, 0.8);
+    sparkle(pen, x, y, r, 45 * rnd.next(), c.lighter(0.4));
+  }
+}
+
+void smoke(const Pen& pen, double w, double h) {
+  Sequence rnd(11);
+  const Color grey = hex("#e8e8e8");
+  for (int i = 0; i < 18; ++i) {
+    const double a = 2 * M_PI * rnd.next();
+    const double d = w * 0.18 * std::sqrt(rnd.next());
+    const double r = w * (0.2 + 0.1 * rnd.next());
+    glow(pen, w / 2 + d * std::cos(a), h / 2 + d * std::sin(a), r, grey, 0.5);
+  }
+}
+
+void fireworksRocket(const Pen& pen, double w, double h) {
+  // A bright head at the top and a fading trail below it.
+  Path trail;
+  trail.moveTo({w * 0.5, h * 0.06})
+      .quadTo({w * 0.85, h * 0.2}, {w * 0.52, h})
+      .lineTo({w * 0.48, h})
+      .quadTo({w * 0.15, h * 0.2}, {w * 0.5, h * 0.06})
+      .close();
+  pen.fill(trail, Paint::linear(kWhite, {0, h * 0.05}, kWhite.withAlpha(0), {0, h}));
+  glow(pen, w / 2, h * 0.09, w * 0.5, kWhite, 2);
+  pen.fill(circle(w / 2, h * 0.09, w * 0.2), kWhite);
+}
+
+void fireworksStars(const Pen& pen, double w, double h) {
+  Sequence rnd(23);
+  for (int i = 0; i < 16; ++i) {
+    const double a = 2 * M_PI * i / 16 + 0.2 * rnd.next();
+    const double d = w * (0.2 + 0.22 * rnd.next());
+    const double x = w / 2 + d * std::cos(a), y = h / 2 + d * std::sin(a);
+    const double r = w * (0.035 + 0.03 * rnd.next());
+    glow(pen, x, y, r * 2.2, kWhite, 0.7);
+    sparkle(pen, x, y, r * 1.6, 45 * rnd.next(), kWhite);
+  }
+  glow(pen, w / 2, h / 2, w * 0.2, kWhite, 0.6);
+}
+
+void explosion(const Pen& pen, double w, double h) {
+  glow(pen, w / 2, h / 2, w * 0.5, kWhite, 1.4);
+  glow(pen, w / 2, h / 2, w * 0.22, kWhite, 2.5);
+}
+
+void explosionStreak(const Pen& pen, double w, double h) {
+  Path streak;
+  streak.moveTo({w * 0.5, 0})
+      .quadTo({w * 0.95, h * 0.5}, {w * 0.5, h})
+      .quadTo({w * 0.05, h * 0.5}, {w * 0.5, 0})
+      .close();
+  pen.fill(streak, Paint::radial(kWhite, {w / 2, h / 2}, kWhite.withAlpha(0), h * 0.5));
+  glow(pen, w / 2, h / 2, w * 0.45, kWhite, 2);
+}
+
+void sparks(const Pen& pen, double w, double h) {
+  Sequence rnd(31);
+  for (int i = 0; i < 22; ++i) {
+    const double a = 2 * M_PI * rnd.next();
+    const double d0 = w * (0.06 + 0.1 * rnd.next());
+    const double d1 = d0 + w * (0.08 + 0.2 * rnd.next());
+    const Vec2 p0{w / 2 + d0 * std::cos(a), h / 2 + d0 * std::sin(a)};
+    const Vec2 p1{w / 2 + d1 * std::cos(a), h / 2 + d1 * std::sin(a)};
+    pen.fill(capsule(p0, p1, w * 0.018), kWhite.withAlpha(0.9));
+    glow(pen, p1.x, p1.y, w * 0.035, kWhite, 1.2);
+  }
+}
+
+}  // namespace
+
+std::vector<PictureSpec> pictures(const OutlineFont& bold) {
+  std::vector<PictureSpec> out;
+  out.push_back({"loading", {336, 48}, [&bold](const Pen& pen, double w, double h) {
+                   loadingBar(pen, w, h, bold);
+                 }});
+  out.push_back({"flare", {128, 128}, flare});
+  out.push_back({"colored_stars", {128, 128}, colouredStars});
+  out.push_back({"smoke3", {256, 256}, smoke});
+  out.push_back({"fireworks_rocket", {16, 128}, fireworksRocket});
+  out.push_back({"fireworks_stars", {128, 128}, fireworksStars});
+  out.push_back({"fireworks_explosion", {64, 64}, explosion});
+  out.push_back({"fireworks_explosion2", {16, 64}, explosionStreak});
+  out.push_back({"sparks1", {128, 128}, sparks});
+  for (int i = 0; i < 26; ++i) {
+    const std::string letter(1, char('A' + i));
+    out.push_back({"G_" + letter, {48, 48}, [letter, i, &bold](const Pen& pen, double w, double h) {
+                     drawLetterTile(pen, w, h, TileColour::Green, letter, kLetterValues[i], bold);
+                   }});
+  }
+  return out;
+}
+
+void writePicture(const PictureSpec& picture, const std::string& folder) {
+  for (double factor : {1.0, 1.5, 2.0, 3.0, 4.0}) {
+    Canvas canvas(int(picture.size.width * factor), int(picture.size.height * factor));
+    picture.draw(Pen(canvas, Affine::scaling(factor, factor)), picture.size.width,
+                 picture.size.height);
+    writePng(folder + "/" + picture.name + scaleSuffix(factor) + ".png", canvas);
+  }
+}
+
+}  // namespace vt::art
