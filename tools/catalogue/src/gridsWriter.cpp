@@ -198,6 +198,9 @@ std::string catalogueTable(const SolvedCatalogue& catalogue) {
     << "| journey | level | game | name | difficulty | moves target | gold star | solutions | best "
        "score | worst solution | positions | seconds |\n"
     << "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+  int games = 0;
+  int exhaustive = 0;
+  double total = 0;
   for (std::size_t j = 0; j < catalogue.journeys.size(); ++j) {
     const JourneySource& journey = catalogue.journeys[j];
     for (std::size_t l = 0; l < journey.levels.size(); ++l) {
@@ -205,6 +208,9 @@ std::string catalogueTable(const SolvedCatalogue& catalogue) {
       for (std::size_t g = 0; g < level.games.size(); ++g) {
         const GameSource& game = level.games[g];
         const SolvedGame& s = catalogue.solved[j][l][g];
+        ++games;
+        exhaustive += s.exhaustive ? 1 : 0;
+        total += s.seconds;
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.2f", s.seconds);
         t << "| " << journey.key << " | " << level.key << " | " << game.key << " | " << game.name
@@ -216,6 +222,12 @@ std::string catalogueTable(const SolvedCatalogue& catalogue) {
       }
     }
   }
+  char sum[64];
+  std::snprintf(sum, sizeof sum, "%.1f", total);
+  t << "\n"
+    << games << " games, " << exhaustive << " searched to the end (\"_sol\"), "
+    << games - exhaustive << " stopped at their budget (\"_nocalc\"); " << sum
+    << " solver seconds in all.\n";
   return t.str();
 }
 
