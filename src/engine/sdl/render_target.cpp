@@ -27,7 +27,7 @@ RenderTarget RenderTarget::window(const std::string& title, int width, int heigh
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   target.window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, width, height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                        SDL_WINDOW_RESIZABLE));
   if (!target.window_) fatal(sdlError("Cannot open the window"));
   target.renderer_.reset(SDL_CreateRenderer(target.window_.get(), -1, 0));
   if (!target.renderer_) fatal(sdlError("Cannot make a renderer for the window"));
