@@ -1,0 +1,120 @@
+#include "engine/sdl/sdl_events.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/sdl/video_session.h"
+
+namespace vt::sdl {
+namespace {
+
+// SDL's event queue with the video subsystem on the dummy driver, as in a headless run.
+class SdlEventsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
+
+  static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
+  static SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = button;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+  }
+  static SDL_Event mouseMotion(int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+  }
+  static SDL_Event key(Uint32 type, SDL_Keycode code) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = code;
+    return event;
+  }
+
+  VideoSession video_;
+  SdlEvents events_{nullptr, 320, 426};
+};
+
+TEST_F(SdlEventsTest, TheLeftMouseButtonIsOneTouchFromPressToRelease) {
+  push(mouseMotion(5, 5));  // hovering is no touch
+  push(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
+  push(mouseMotion(15, 25));
+  push(mouseButton(SDL_MOUSEBUTTONDOWN, 15, 25, SDL_BUTTON_RIGHT));
+  push(mouseButton(SDL_MOUSEBUTTONUP, 30, 40));
+  push(mouseMotion(50, 50));
+  const std::vector<WindowEvent> got = events_.poll();
+  ASSERT_EQ(got.size(), 3u);
+  const TouchPhase phases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended};
+  const double xs[] = {10, 15, 30};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto* touch = std::get_if<WindowTouch>(&got[i]);
+    ASSERT_TRUE(touch) << i;
+    EXPECT_EQ(touch->phase, phases[i]) << i;
+    EXPECT_DOUBLE_EQ(touch->x, xs[i]) << i;
+    EXPECT_EQ(touch->id, SdlEvents::kMouseTouch);
+  }
+}
+
+TEST_F(SdlEventsTest, EscapeAndAndroidBackAreTheBackKeyAndQuitEndsTheGame) {
+  push(key(SDL_KEYDOWN, SDLK_ESCAPE));
+  push(key(SDL_KEYUP, SDLK_ESCAPE));
+  push(key(SDL_KEYUP, SDLK_AC_BACK));
+  push(key(SDL_KEYDOWN, SDLK_a));
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+  const std::vector<WindowEvent> got = events_.poll();
+  ASSERT_EQ(got.size(), 5u);
+  const struct {
+    const char* name;
+    KeyPhase phase;
+  } keys[] = {{"back", KeyPhase::Down},
+              {"back", KeyPhase::Up},
+              {"back", KeyPhase::Up},
+              {"a", KeyPhase::Down}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto* k = std::get_if<WindowKey>(&got[i]);
+    ASSERT_TRUE(k) << i;
+    EXPECT_EQ(k->keyName, keys[i].name) << i;
+    EXPECT_EQ(k->phase, keys[i].phase) << i;
+  }
+  EXPECT_TRUE(std::holds_alternative<WindowQuit>(got[4]));
+}
+
+TEST_F(SdlEventsTest, FingersAreTouchesInWindowPixelsEachWithItsOwnId) {
+  auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+  };
+  push(finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f));
+  push(finger(SDL_FINGERDOWN, 99, 0.1f, 0.1f));
+  push(finger(SDL_FINGERUP, 77, 0.5f, 0.5f));
+  push(finger(SDL_FINGERMOTION, 12, 0.5f, 0.5f));  // went down before the game: ignored
+  const std::vector<WindowEvent> got = events_.poll();
+  ASSERT_EQ(got.size(), 3u);
+  const auto& first = std::get<WindowTouch>(got[0]);
+  const auto& second = std::get<WindowTouch>(got[1]);
+  const auto& lifted = std::get<WindowTouch>(got[2]);
+  EXPECT_DOUBLE_EQ(first.x, 160);
+  EXPECT_DOUBLE_EQ(first.y, 106.5);
+  EXPECT_NE(first.id, second.id);
+  EXPECT_NE(first.id, SdlEvents::kMouseTouch);
+  EXPECT_EQ(lifted.phase, TouchPhase::Ended);
+  EXPECT_EQ(lifted.id, first.id);
+}
+
+TEST_F(SdlEventsTest, AnOffscreenFrameReportsItsOwnSize) {
+  EXPECT_EQ(events_.windowWidth(), 320);
+  EXPECT_EQ(events_.windowHeight(), 426);
+}
+
+}  // namespace
+}  // namespace vt::sdl
