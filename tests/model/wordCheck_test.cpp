@@ -18,6 +18,28 @@ TEST(WordCheck, LooksUpByteForByteWithinLengthAndFirstLetter) {
   for (const auto& [word, valid] : cases) EXPECT_EQ(isWord(word), valid) << word;
 }
 
+// The index must answer exactly as a search of the (length, first character) bucket does.
+TEST(WordCheck, TheIndexAnswersAsTheBucketSearchForTheShippedList) {
+  test::TempFolder documents;
+  DebugLog log([] { return 0.0; });
+  Files files(VT_SOURCE_RESOURCES, documents.path(), log);
+  const Dictionary dictionary = loadDictionary(files, log);
+  const WordCheck isWord = dictionaryCheck(dictionary);
+  size_t checked = 0;
+  for (const auto& [length, byFirst] : dictionary.buckets) {
+    for (const auto& [first, words] : byFirst) {
+      for (const std::string& word : words) {
+        for (std::string probe : {word, word + "S", word.substr(0, word.size() - 1),
+                                  std::string(1, 'Q') + word.substr(1)}) {
+          ASSERT_EQ(isWord(probe), dictionary.contains(probe)) << probe;
+          ++checked;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(checked, 4 * dictionary.count);
+}
+
 TEST(WordCheck, TheRegistryWordListIsLoadedOnTheFirstLookUpOnly) {
   test::TempFolder resources;
   test::TempFolder documents;
