@@ -16,6 +16,21 @@ TEST(Dictionary, BucketsWordsByLengthAndFirstCharacterInFileOrder) {
   EXPECT_EQ(dictionary.buckets.at(3).at('D'), (std::vector<std::string>{"DOG"}));
 }
 
+TEST(Dictionary, SplitsAtEveryLineEndAndKeepsLongWordsAndBlanks) {
+  const std::string longWord(70, 'L');
+  const Dictionary dictionary =
+      buildDictionary("\r\nAB\rCD\n\n\r\r" + longWord + "\nE F\nAX \nLAST");
+  EXPECT_EQ(dictionary.count, 6u);
+  EXPECT_EQ(dictionary.buckets.at(2).at('A'), (std::vector<std::string>{"AB"}));
+  EXPECT_EQ(dictionary.buckets.at(3).at('A'), (std::vector<std::string>{"AX "}));
+  EXPECT_EQ(dictionary.buckets.at(3).at('E'), (std::vector<std::string>{"E F"}));
+  EXPECT_EQ(dictionary.buckets.at(70).at('L'), (std::vector<std::string>{longWord}));
+  EXPECT_TRUE(dictionary.contains("LAST"));
+  EXPECT_TRUE(dictionary.contains("CD"));
+  EXPECT_EQ(buildDictionary("").count, 0u);
+  EXPECT_EQ(buildDictionary("\n\r\n").count, 0u);
+}
+
 TEST(Dictionary, LooksUpWordsByteForByte) {
   const Dictionary dictionary = buildDictionary("CAT\nQI\nZOOS\n");
   EXPECT_TRUE(dictionary.contains("CAT"));
