@@ -30,6 +30,12 @@ Engine::Engine(Platform platform, EngineOptions options)
 Engine::~Engine() = default;
 
 bool Engine::pollEvents() {
+  // A window resized by the player gets the content area fitted to it afresh.
+  const int width = platform_.events.windowWidth();
+  const int height = platform_.events.windowHeight();
+  if (width != mapping_.windowWidth || height != mapping_.windowHeight) {
+    mapping_ = letterbox(options_.display, width, height);
+  }
   for (const WindowEvent& event : platform_.events.poll()) {
     if (const auto* touch = std::get_if<WindowTouch>(&event)) {
       const Point p = mapping_.toContent({touch->x, touch->y});

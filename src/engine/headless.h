@@ -136,6 +136,11 @@ class HeadlessEvents : public EventSource {
  public:
   HeadlessEvents(int width, int height) : width_(width), height_(height) {}
   void push(const WindowEvent& event);
+  // As if the player had resized the window.
+  void resize(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
   std::vector<WindowEvent> poll() override;
   int windowWidth() const override { return width_; }
   int windowHeight() const override { return height_; }
