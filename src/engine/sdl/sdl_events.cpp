@@ -68,7 +68,7 @@ void SdlEvents::translate(const SDL_Event& event, std::vector<WindowEvent>& out)
       }
       mouseDown_ = false;
       out.emplace_back(WindowTouch{TouchPhase::Ended, static_cast<double>(event.button.x),
-                                static_cast<double>(event.button.y), kMouseTouch});
+                                   static_cast<double>(event.button.y), kMouseTouch});
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -85,7 +85,7 @@ void SdlEvents::translate(const SDL_Event& event, std::vector<WindowEvent>& out)
                                : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                             : TouchPhase::Moved;
       out.emplace_back(WindowTouch{phase, event.tfinger.x * windowWidth(),
-                                event.tfinger.y * windowHeight(), id});
+                                   event.tfinger.y * windowHeight(), id});
       if (phase == TouchPhase::Ended) *found = SDL_FingerID{-1};
       break;
     }
@@ -95,6 +95,15 @@ void SdlEvents::translate(const SDL_Event& event, std::vector<WindowEvent>& out)
       break;
     case SDL_KEYUP:
       out.emplace_back(WindowKey{keyName(event.key.keysym.sym), KeyPhase::Up});
+      break;
+    case SDL_APP_DIDENTERBACKGROUND:
+      out.emplace_back(SystemEvent{SystemEventType::ApplicationSuspend, {}});
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      out.emplace_back(SystemEvent{SystemEventType::ApplicationResume, {}});
+      break;
+    case SDL_APP_LOWMEMORY:
+      out.emplace_back(SystemEvent{SystemEventType::LowMemory, {}});
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {

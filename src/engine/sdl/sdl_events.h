@@ -1,7 +1,9 @@
 #pragma once
 // Window events as the engine wants them: the mouse (left button) and fingers as touches,
-// Escape and the Android back button as the back key, closing the window as quit. A touch still
-// held when the window loses focus is cancelled. Positions are window pixels.
+// Escape and the Android back button as the back key, closing the window as quit, and the
+// phone's going to and coming back from the background and running short of memory as system
+// events. A touch still held when the window loses focus is cancelled. Positions are window
+// pixels.
 
 #include <SDL.h>
 

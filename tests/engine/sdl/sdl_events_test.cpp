@@ -111,6 +111,25 @@ TEST_F(SdlEventsTest, FingersAreTouchesInWindowPixelsEachWithItsOwnId) {
   EXPECT_EQ(lifted.id, first.id);
 }
 
+TEST_F(SdlEventsTest, ThePhonesBackgroundAndMemoryWarningsAreSystemEvents) {
+  const struct {
+    Uint32 sdl;
+    SystemEventType type;
+  } cases[] = {{SDL_APP_DIDENTERBACKGROUND, SystemEventType::ApplicationSuspend},
+               {SDL_APP_DIDENTERFOREGROUND, SystemEventType::ApplicationResume},
+               {SDL_APP_LOWMEMORY, SystemEventType::LowMemory}};
+  for (const auto& c : cases) {
+    SDL_Event event{};
+    event.type = c.sdl;
+    push(event);
+    const std::vector<WindowEvent> got = events_.poll();
+    ASSERT_EQ(got.size(), 1u);
+    const auto* system = std::get_if<SystemEvent>(&got[0]);
+    ASSERT_TRUE(system);
+    EXPECT_EQ(system->type, c.type);
+  }
+}
+
 TEST_F(SdlEventsTest, AnOffscreenFrameReportsItsOwnSize) {
   EXPECT_EQ(events_.windowWidth(), 320);
   EXPECT_EQ(events_.windowHeight(), 426);
