@@ -5,16 +5,24 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/bitmap_text.h"
+#include "engine/curl_http_client.h"
+#include "engine/engine.h"
 #include "engine/fatal.h"
 #include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/png_file.h"
-#include "engine/sdl/render_target.h"
-#include "engine/sdl/video_session.h"
+#include "engine/sdl/sdl_platform.h"
+#include "engine/sdl/sdl_system.h"
+#include "engine/shapes.h"
+#include "foundation/constants.h"
 
 namespace {
 
@@ -29,7 +37,6 @@ constexpr const char* kUsage =
     "  --screenshot FILE        save the last frame as a PNG when quitting\n"
     "  --help                   show this text\n";
 
-constexpr int kFramesPerSecond = 30;
 constexpr int kMinWindowSide = 100;
 constexpr int kMaxWindowSide = 8192;
 
@@ -149,50 +156,95 @@ std::string documentsFolder(const Options& options) {
   return options.documents;
 }
 
-vt::sdl::RenderTarget openTarget(const vt::sdl::VideoSession& video, const Options& options) {
-  if (!video.hasDisplay()) {
-    std::fprintf(stderr, "vontaro: no display, drawing offscreen\n");
-    return vt::sdl::RenderTarget::offscreen(options.width, options.height);
+// Until the game's scenes are in: the game's backdrop colour and its name in the tile font.
+class PlaceholderScene : public vt::Scene {
+ public:
+  explicit PlaceholderScene(vt::Engine& engine, std::string resources)
+      : engine_(engine), resources_(std::move(resources)) {}
+
+  void create(vt::SceneEvent& event) override {
+    const vt::DisplayConfig& display = engine_.display();
+    // Several times the content area, so that it covers the bars of any window.
+    vt::Rect& backdrop =
+        event.view.add<vt::Rect>(display.contentWidth * 4, display.contentHeight * 4);
+    backdrop.x = display.contentWidth / 2;
+    backdrop.y = display.contentHeight / 2;
+    backdrop.fill = vt::rgba(vt::constants::COLORS.BACK_BLUE);
+
+    vt::BitmapText& title = event.view.add<vt::BitmapText>(tileFont(), "VONTARO");
+    title.x = display.contentWidth / 2;
+    title.y = display.contentHeight * 0.4;
   }
-  vt::sdl::RenderTarget target =
-      vt::sdl::RenderTarget::window("Vontaro", options.width, options.height);
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(target.renderer(), &info);
-  std::fprintf(stderr, "vontaro: drawing in a window (%s video, %s renderer)\n",
-               SDL_GetCurrentVideoDriver(), info.name);
-  return target;
+
+ private:
+  std::shared_ptr<const vt::Charset> tileFont() {
+    const std::string descriptorPath = resources_ + "/fonts/yellow_tiles.json";
+    std::ifstream in(descriptorPath);
+    if (!in) vt::fatal("Missing tile font descriptor " + descriptorPath);
+    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const vt::SheetDescriptor descriptor = vt::SheetDescriptor::parse(json, descriptorPath);
+    const std::string picturePath = resources_ + "/fonts/yellow_tiles.png";
+    auto sheet = engine_.pictures().loadSheet(descriptor.getSheet(), picturePath);
+    if (!sheet) vt::fatal("Missing tile font picture " + picturePath);
+    vt::CharsetMetrics metrics;
+    metrics.characters = kTileFontCharacters;
+    metrics.spaceWidth = 25;
+    metrics.scale = kTitleTile / kGlyphTile;
+    return std::make_shared<const vt::Charset>(std::move(sheet), std::move(metrics));
+  }
+
+  static constexpr const char* kTileFontCharacters =
+      "#$%()+-0123456789@[]abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ?:;,.'\"";
+  static constexpr double kGlyphTile = 49;  // pixels of one glyph cell of the font picture
+  static constexpr double kTitleTile = 36;  // content units of one title letter
+
+  vt::Engine& engine_;
+  std::string resources_;
+};
+
+std::int64_t nowMs() {
+  return static_cast<std::int64_t>(SDL_GetTicks64());
+}
+
+void pushQuit() {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
 }
 
 int run(const Options& options) {
   const std::string resources = resourceFolder(options);
-  const std::string documents = documentsFolder(options);
-  const vt::sdl::VideoSession video;
-  vt::sdl::RenderTarget target = openTarget(video, options);
-  vt::sdl::FramePacer pacer(kFramesPerSecond, static_cast<std::int64_t>(SDL_GetTicks64()));
+  vt::sdl::SdlPlatformOptions hostOptions;
+  hostOptions.width = options.width;
+  hostOptions.height = options.height;
+  hostOptions.platform = options.platform;
+  hostOptions.documents = documentsFolder(options);
+  vt::sdl::SdlPlatform host(hostOptions);
+  std::fprintf(stderr, "vontaro: %s\n", host.describe().c_str());
+
+  vt::Engine engine(host.platform());
+  vt::CurlHttpClient http;
+  engine.scenes().add("placeholder",
+                      [&] { return std::make_unique<PlaceholderScene>(engine, resources); });
+  engine.scenes().go("placeholder");
+
+  vt::sdl::FramePacer pacer(static_cast<int>(engine.display().framesPerSecond), nowMs());
   int frames = 0;
-  bool running = true;
-  while (running) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      if (event.type == SDL_QUIT) running = false;
-    }
-    pacer.frameStarted(static_cast<std::int64_t>(SDL_GetTicks64()));
-    SDL_SetRenderDrawColor(target.renderer(), 0, 0, 0, 255);
-    SDL_RenderClear(target.renderer());
-    target.present();
-    if (options.quitAfterFrames && ++frames == *options.quitAfterFrames) {
-      SDL_Event quit{};
-      quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);
-    }
-    const std::int64_t wait = pacer.nextFrameAt() - static_cast<std::int64_t>(SDL_GetTicks64());
-    if (running && wait > 0) SDL_Delay(static_cast<Uint32>(wait));
+  while (!engine.quitRequested() && !host.system().exitStatus()) {
+    pacer.frameStarted(nowMs());
+    http.poll();
+    engine.frame();
+    host.endFrame();
+    // The test hook quits through the event queue, the way closing the window does.
+    if (options.quitAfterFrames && ++frames == *options.quitAfterFrames) pushQuit();
+    const std::int64_t wait = pacer.nextFrameAt() - nowMs();
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));
   }
   if (!options.screenshot.empty()) {
-    vt::sdl::SurfacePtr shot = target.capture();
-    if (!vt::sdl::savePng(*shot, options.screenshot)) return 1;
+    engine.render();
+    if (!vt::sdl::savePng(*host.capture(), options.screenshot)) return 1;
   }
-  return 0;
+  return host.system().exitStatus().value_or(0);
 }
 
 }  // namespace
@@ -214,7 +266,7 @@ int main(int argc, char** argv) {
     return run(*options);
   } catch (const vt::FatalError& error) {
     std::fprintf(stderr, "vontaro: fatal: %s\n", error.what());
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vontaro", error.what(), nullptr);
+    vt::sdl::showFatalAlert(error.what());
     return 1;
   }
 }

@@ -1,13 +1,11 @@
 #include "engine/sdl/frame_pacer.h"
 
-#include <algorithm>
-
 #include "engine/fatal.h"
 
 namespace vt::sdl {
 
 FramePacer::FramePacer(int framesPerSecond, std::int64_t startMs)
-    : framesPerSecond_(framesPerSecond), gridStartMs_(startMs), lastFrameMs_(startMs) {
+    : framesPerSecond_(framesPerSecond), gridStartMs_(startMs) {
   if (framesPerSecond <= 0) fatal("The frame rate must be positive");
 }
 
@@ -15,16 +13,13 @@ std::int64_t FramePacer::nextFrameAt() const {
   return gridStartMs_ + (framesOnGrid_ + 1) * 1000 / framesPerSecond_;
 }
 
-std::int64_t FramePacer::frameStarted(std::int64_t nowMs) {
-  const std::int64_t step = std::clamp<std::int64_t>(nowMs - lastFrameMs_, 0, kMaxStepMs);
-  lastFrameMs_ = nowMs;
+void FramePacer::frameStarted(std::int64_t nowMs) {
   ++framesOnGrid_;
   // More than a whole frame late: start the grid again from now instead of rushing to catch up.
   if (nowMs - (gridStartMs_ + framesOnGrid_ * 1000 / framesPerSecond_) > 1000 / framesPerSecond_) {
     gridStartMs_ = nowMs;
     framesOnGrid_ = 0;
   }
-  return step;
 }
 
 }  // namespace vt::sdl
