@@ -66,11 +66,16 @@ void drawHead(const Pen& pen, const Pose& pose) {
       .cubicTo({c.x - 14, c.y - 20}, {c.x + 14, c.y - 20}, {c.x + 14.6, c.y - 3})
       .close();
   pen.fill(cap, kCap);
-  pen.fill(roundRect(c.x + 4, c.y - 5.2, 15, 3.6, 1.8), kCap.darker(0.25));
+  pen.fill(roundRect(c.x + 4, c.y - 5.2, 12.5, 3.6, 1.8), kCap.darker(0.25));
   pen.fill(circle(c.x, c.y - 15.4, 2), kCap.darker(0.25));
-  // Ear and hair behind.
-  pen.fill(ellipse(c.x - 6, c.y + 1, 2.6, 3.4), kSkin.darker(0.1));
-  pen.fill(ellipse(c.x - 11, c.y - 1, 3.4, 4.4), kHair);
+  // Hair below the cap at the back, and an ear.
+  Path hair;
+  hair.moveTo({c.x - 14.6, c.y - 3})
+      .quadTo({c.x - 15.5, c.y + 5}, {c.x - 10, c.y + 6})
+      .quadTo({c.x - 9, c.y}, {c.x - 6, c.y - 3})
+      .close();
+  pen.fill(hair, kHair);
+  pen.fill(ellipse(c.x - 5, c.y + 1.5, 2.4, 3.2), kSkin.darker(0.12));
   // Eyes looking forward.
   for (double ex : {c.x + 4.0, c.x + 10.0}) {
     if (pose.eyesClosed) {
@@ -136,13 +141,15 @@ Pose walkPose(int step) {
 }
 
 Pose fallPose(int step) {
-  const double spread[3] = {132, 148, 164};
-  const double a = spread[step - 1];
+  // Arms flung up (the front one forward, the back one behind the head), legs kicking; the
+  // frames narrow as the arms come in.
+  const double front[3] = {98, 110, 122};
+  const double back[3] = {-122, -140, -158};
   Pose p;
-  p.frontArm = {a, -25.0 + 10 * step};
-  p.backArm = {-a, 25.0 - 10 * step};
-  p.frontLeg = {step == 2 ? 10.0 : 35.0, step == 2 ? 30.0 : 70.0};
-  p.backLeg = {step == 2 ? -30.0 : -10.0, step == 2 ? 60.0 : 25.0};
+  p.frontArm = {front[step - 1], 22};
+  p.backArm = {back[step - 1], -18};
+  p.frontLeg = {step == 2 ? 12.0 : 34.0, step == 2 ? 28.0 : 66.0};
+  p.backLeg = {step == 2 ? -14.0 : -8.0, step == 2 ? 50.0 : 22.0};
   p.mouth = Mouth::Open;
   p.eyesWide = true;
   return p;
@@ -154,8 +161,8 @@ Pose strollPose(int step) {
   Pose p;
   p.frontLeg = {s, s * 0.15};
   p.backLeg = {-s, s * 0.4};
-  p.frontArm = {-28, -75};  // hands clasped behind the back
-  p.backArm = {-20, -85};
+  p.frontArm = {4, 30};  // hands in the pockets
+  p.backArm = {-6, 34};
   p.mouth = Mouth::Whistle;
   p.eyesClosed = step == 2;
   return p;
@@ -274,8 +281,8 @@ void parachuteFrame(const Pen& pen, double w, double h, bool facingLeft, int ste
   const Vec2 handB = toFigure.apply(backHand(hang));
   const Vec2 grip{(handF.x + handB.x) / 2, std::min(handF.y, handB.y)};
   // The canopy sways about the grip.
-  const Pen sway = p.with(Affine::rotationAbout(6.0 * (step - 2), grip.x, grip.y));
-  const double top = 4, rim = 46, half = w / 2 - 4;
+  const Pen sway = p.with(Affine::rotationAbout(5.0 * (step - 2), grip.x, grip.y));
+  const double top = 6, rim = 46, half = w / 2 - 8;
   const Vec2 rimL{cx - half, rim}, rimR{cx + half, rim};
   for (const Vec2& a :
        {rimL, Vec2{cx - half * 0.35, rim + 3}, Vec2{cx + half * 0.35, rim + 3}, rimR}) {

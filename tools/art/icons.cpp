@@ -38,7 +38,6 @@ void recallArrow(const Pen& pen, double cx, double cy, double s, const Color& c)
   const double u = s / 10;
   // A hook that comes back down to the left: the tiles return to the rack.
   pen.fill(arcBand(cx + 0.5 * u, cy - 0.5 * u, 3 * u, 1.9 * u, -180, 90), c);
-  pen.fill(rect(cx - 3.5 * u, cy - 0.5 * u, 4.0 * u, 0.01 * u), c);
   pen.fill(polygon({{cx - 4.7 * u, cy - 1.1 * u},
                     {cx - 0.6 * u, cy - 1.1 * u},
                     {cx - 2.65 * u, cy + 3.9 * u}}),
@@ -187,10 +186,10 @@ void openBook(const Pen& pen, double cx, double cy, double s) {
 
 void goldStar(const Pen& pen, double cx, double cy, double s) {
   const double r = s * 0.5;
-  pen.fill(star(cx, cy + r * 0.06, r, r * 0.45), kGoldLine);
-  pen.fill(star(cx, cy + r * 0.06, r * 0.8, r * 0.36),
-           Paint::linear(kLightYellow.lighter(0.3), {cx, cy - r}, kGoldDeep, {cx, cy + r}));
-  pen.fill(star(cx - r * 0.08, cy - r * 0.02, r * 0.38, r * 0.16), kWhite.withAlpha(0.35));
+  pen.fill(star(cx, cy + r * 0.06, r, r * 0.47), hex("#9a4a00"));
+  pen.fill(star(cx, cy + r * 0.06, r * 0.82, r * 0.38),
+           Paint::linear(hex("#fff07a"), {cx, cy - r}, hex("#ff9c00"), {cx, cy + r * 0.8}));
+  pen.fill(star(cx - r * 0.1, cy - r * 0.08, r * 0.3, r * 0.13), kWhite.withAlpha(0.55));
 }
 
 void moveTarget(const Pen& pen, double cx, double cy, double s) {

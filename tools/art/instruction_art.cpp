@@ -229,10 +229,12 @@ void instGoldStar(const Pen& pen, double w, double h, const OutlineFont& font) {
 }
 
 void instStats(const Pen& pen, double w, double h, const OutlineFont& font) {
+  // The players' statistics: how the scores spread, the gold-star score and the share of
+  // players who reached it.
   panel(pen, 2, 2, w - 4, h - 4);
   text(pen, font, "STATS", 8, w - 20, w / 2, 11, kWhite);
-  const double heights[5] = {14, 30, 48, 36, 18};
-  const double base = h - 26;
+  const double heights[5] = {14, 30, 46, 34, 18};
+  const double base = h - 30;
   const double bw = (w - 20) / 5;
   for (int i = 0; i < 5; ++i) {
     const double x = 10 + i * bw;
@@ -240,9 +242,9 @@ void instStats(const Pen& pen, double w, double h, const OutlineFont& font) {
              i == 2 ? kTileYellow : kTileGreen);
   }
   pen.fill(rect(8, base, w - 16, 1.4), kDarkBlue);
-  goldStar(pen, 16, h - 14, 12);
-  text(pen, font, "120", 8, 30, 36, h - 14, kDarkBlue);
-  text(pen, font, "27%", 8, 30, w - 20, h - 14, kDarkBlue);
+  goldStar(pen, 14, h - 18, 12);
+  text(pen, font, "120", 7, 22, 33, h - 18, kDarkBlue);
+  text(pen, font, "27%", 7, 24, w - 18, h - 18, kDarkBlue);
 }
 
 void instLevelGames(const Pen& pen, double w, double h, const OutlineFont& font) {

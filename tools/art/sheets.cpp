@@ -73,7 +73,7 @@ SheetSpec greenLetterTiles(const OutlineFont& font) {
     shareNodes(pen, w / 2, h * 0.46, w * 0.72, kWhite);
   }));
   f.push_back(tile("hint", onTile(TileColour::Green, [](const Pen& pen, double w, double h) {
-                     lightBulb(pen, w / 2, h * 0.48, w * 0.8);
+                     lightBulb(pen, w / 2, h * 0.5, w * 0.7);
                    })));
   f.push_back(tile("message", onTile(TileColour::Green, [](const Pen& pen, double w, double h) {
                      envelope(pen, w / 2, h * 0.46, w * 0.78);
@@ -169,7 +169,7 @@ SheetSpec onScreen(const OutlineFont& font) {
                       {107, 89}));
   f.push_back(trimmed(frame("GB_RETURN_ONLY", {28, 24},
                             shaded([](const Pen& pen, double w, double h, const Color& c) {
-                              recallArrow(pen, w / 2, h / 2, std::min(w, h) * 1.1, c);
+                              recallArrow(pen, w / 2, h / 2, std::min(w, h) * 0.95, c);
                             })),
                       {107, 89}));
   f.push_back(trimmed(
@@ -256,7 +256,7 @@ SheetSpec vtMan() {
     for (int k = 1; k <= 3; ++k) {
       f.push_back(frame("40_" + side + "_fvt" + std::to_string(k), {widths[k - 1], 96},
                         [left, k](const Pen& pen, double w, double h) {
-                          figureFrame(pen, w, h - 1, left, fallPose(k));
+                          figureFrame(pen, w, h - 0.5, left, fallPose(k));
                         }));
     }
     const Size rockets[3] = {{60, 108}, {66, 114}, {72, 120}};
@@ -269,7 +269,7 @@ SheetSpec vtMan() {
     for (int k = 1; k <= 3; ++k) {
       f.push_back(frame("40_" + side + "_ws" + std::to_string(k), {strolls[k - 1], 96},
                         [left, k](const Pen& pen, double w, double h) {
-                          figureFrame(pen, w, h - 1, left, strollPose(k));
+                          figureFrame(pen, w, h - 0.5, left, strollPose(k));
                         }));
     }
     const Size walk4[3] = {{238, 382}, {214, 382}, {190, 382}};
