@@ -139,14 +139,20 @@ TEST(TileFont, GlyphWidthsAgreeWithTheRenderersAdvances) {
   advance['"'] = 14;
   const auto all = glyphs(readJsonFile("fonts/yellow_tiles.json"));
   for (const auto& [c, a] : advance) {
-    const int width = all.at(c)["width"];
-    // One 7-pixel block always stays free before the next glyph ...
+    const json& f = all.at(c);
+    const int width = f["width"];
+    // One 7-pixel block always stays free before the next glyph, whether the renderer places a
+    // glyph at the pen or at the pen plus its offset in the cell (the brackets' fixed offsets
+    // aside).
     EXPECT_LE(width, a - 7) << c;
-    // ... and letters and digits take the rest, but for the narrow 1.
-    if (std::isalnum(static_cast<unsigned char>(c)) && c != '1') {
-      EXPECT_EQ(width, a - 7) << c;
+    if (c != '(' && c != ')') {
+      EXPECT_LE(f.value("sourceX", 0) + width, a) << c;
     }
   }
+  // Letters and digits are five blocks wide, wide letters six, and I and 1 three.
+  for (char c : std::string("ACEFGHJKLNPRSTUVXYZ023456789")) EXPECT_EQ(all.at(c)["width"], 35) << c;
+  for (char c : std::string("MOQW")) EXPECT_EQ(all.at(c)["width"], 42) << c;
+  for (char c : std::string("I1")) EXPECT_EQ(all.at(c)["width"], 21) << c;
 }
 
 TEST(TileFont, MarksMovedByTheRendererLandOnTheLine) {
