@@ -1,6 +1,7 @@
 #include "contact_sheet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -64,6 +65,50 @@ void checker(Canvas& c, int x, int y, int w, int h) {
   }
 }
 
+// A line of text set in the tile font the way the game's renderer sets it: each glyph at the pen
+// plus its offset in the cell, the pen moved on by the character's advance (or the glyph box's
+// width), some marks moved up or down.
+Canvas tileFontSample(const std::string& fonts, const std::string& text) {
+  const nlohmann::json d = readJson(fonts + "/yellow_tiles.json");
+  const Canvas picture = readPng(fonts + "/yellow_tiles.png");
+  const std::string chars =
+      "#$%()+-0123456789@[]abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ?:;,.'\"";
+  auto advance = [](char c, int box) {
+    if (std::string("MOQW%").find(c) != std::string::npos) return 56.0;
+    if (std::string("ACEFGHJKLNPRSTUVXYZ023456789+-").find(c) != std::string::npos) return 42.0;
+    if (c == '1') return 35.0;
+    if (c == 'I') return 28.0;
+    if (std::string("():;,.").find(c) != std::string::npos) return 21.0;
+    if (c == '\'' || c == '"') return 14.0;
+    if (c == ' ') return 30.0;
+    return double(box);
+  };
+  auto lift = [](char c) {
+    if (c == ';') return 3.5;
+    if (c == ',' || c == '.') return 21.0;
+    if (c == '\'' || c == '"') return -21.0;
+    return 0.0;
+  };
+  double width = 0;
+  for (char c : text) width += advance(c, 49);
+  Canvas out(int(width) + 8, 49 + 30);
+  double pen = 4;
+  for (char c : text) {
+    const size_t i = chars.find(c);
+    if (c == ' ' || i == std::string::npos) {
+      pen += advance(c, 49);
+      continue;
+    }
+    const auto& f =
+        d["sheet"]["frames"].at(d["frameIndex"].at(std::to_string(1000 + i)).get<size_t>() - 1);
+    const int sx = f.value("sourceX", 0), sy = f.value("sourceY", 0);
+    const Canvas glyph = picture.crop(f["x"], f["y"], f["width"], f["height"]);
+    out.draw(glyph, int(std::lround(pen + sx)), int(std::lround(8 + sy + lift(c))));
+    pen += advance(c, f.value("sourceWidth", 49));
+  }
+  return out;
+}
+
 }  // namespace
 
 void writeContactSheet(const std::string& resources, const std::string& out,
@@ -78,6 +123,12 @@ void writeContactSheet(const std::string& resources, const std::string& out,
   }
   if (fs::exists(resources + "/fonts/yellow_tiles.json")) {
     sections.push_back(sheetSection(resources + "/fonts", "yellow_tiles", "", 1));
+    Section sample{"yellow_tiles set as text", {}};
+    for (const char* line : {"LEVEL 12: WORD JOURNEYS", "SCORE 1,250 (GOLD STAR 95%)",
+                             "\"QUICK\" BOXED WIZARDS' JAM?", "#$+-@[] MOVE TARGET 3; DONE."}) {
+      sample.items.push_back({line, tileFontSample(resources + "/fonts", line)});
+    }
+    sections.push_back(std::move(sample));
   }
   Section pictures{"images (@2_0x)", {}};
   if (fs::exists(resources + "/images")) {
