@@ -273,6 +273,25 @@ TEST_F(ShippedCatalogue, DifficultyNeverFallsAlongAJourney) {
   }
 }
 
+TEST_F(ShippedCatalogue, JourneyPicturesAreFramesOfTheSpriteSheets) {
+  std::set<std::string> frames;
+  for (const auto& entry : fs::directory_iterator(fs::path(VT_SOURCE_RESOURCES) / "image_sheets")) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() != ".json" || name.find('@') != std::string::npos) continue;
+    std::ifstream in(entry.path());
+    const nlohmann::json sheet = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(sheet.is_discarded()) << name;
+    for (const auto& [frame, index] : sheet.at("frameIndex").items()) frames.insert(frame);
+  }
+  for (const auto& j : catalogue_->getJourneys()) {
+    const auto& image = catalogue_->getJourneyData(j).image;
+    ASSERT_TRUE(image.has_value()) << j << " has no picture";
+    std::string frame = *image;
+    if (frame.ends_with(".png")) frame.resize(frame.size() - 4);
+    EXPECT_TRUE(frames.contains(frame)) << j << " shows " << *image << ", which no sheet holds";
+  }
+}
+
 TEST_F(ShippedCatalogue, CelebrationChoicesUseAllNineKinds) {
   const std::set<std::string> kinds = {"BASIC",           "COUPON",           "FALLING_UP",
                                        "FALLING_DOWN",    "STROLL",           "FIREWORKS_FLY",
