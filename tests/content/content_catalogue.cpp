@@ -176,8 +176,13 @@ TEST_F(ShippedCatalogue, BestScoreCoversTheExamplesAndTheMoveTargetIsReachable) 
     if (summary.computed) {
       EXPECT_EQ(summary.hiscore, hiScore) << g.path();
       ASSERT_TRUE(summary.solutions && summary.loscore) << g.path();
-      EXPECT_GE(*summary.solutions, 1) << g.path();
+      EXPECT_GE(*summary.solutions, 2) << g.path() << " has only one way through";
       EXPECT_LE(*summary.loscore, hiScore) << g.path();
+      // The gold star asks for a good play, not a perfect one, and not for any finish at all.
+      if (summary.ex != "TUT") {
+        EXPECT_LT(summary.goldstarTarget, hiScore) << g.path();
+        EXPECT_GT(summary.goldstarTarget, *summary.loscore) << g.path();
+      }
     }
   }
 }
