@@ -36,7 +36,21 @@ void exitArrow(const Pen& pen, double cx, double cy, double s, const Color& c) {
 
 void recallArrow(const Pen& pen, double cx, double cy, double s, const Color& c) {
   const double u = s / 10;
-  // A hook that comes back down to the left: the tiles return to the rack.
+  // An arrow down into a tray: the tiles go back to the rack.
+  pen.fill(stroke({{cx - 4.3 * u, cy + 0.6 * u},
+                   {cx - 4.3 * u, cy + 4.0 * u},
+                   {cx + 4.3 * u, cy + 4.0 * u},
+                   {cx + 4.3 * u, cy + 0.6 * u}},
+                  1.5 * u),
+           c);
+  pen.fill(rect(cx - 0.9 * u, cy - 4.6 * u, 1.8 * u, 4.2 * u), c);
+  pen.fill(
+      polygon({{cx - 2.9 * u, cy - 0.8 * u}, {cx + 2.9 * u, cy - 0.8 * u}, {cx, cy + 2.6 * u}}), c);
+}
+
+void returnArrow(const Pen& pen, double cx, double cy, double s, const Color& c) {
+  const double u = s / 10;
+  // A hook that comes back round: return.
   pen.fill(arcBand(cx + 0.5 * u, cy - 0.5 * u, 3 * u, 1.9 * u, -180, 90), c);
   pen.fill(polygon({{cx - 4.7 * u, cy - 1.1 * u},
                     {cx - 0.6 * u, cy - 1.1 * u},

@@ -9,7 +9,8 @@ namespace vt::art {
 void arrowLeft(const Pen& pen, double cx, double cy, double s, const Color& c);
 void arrowRight(const Pen& pen, double cx, double cy, double s, const Color& c);
 void exitArrow(const Pen& pen, double cx, double cy, double s, const Color& c);    // out of a door
-void recallArrow(const Pen& pen, double cx, double cy, double s, const Color& c);  // turns back
+void recallArrow(const Pen& pen, double cx, double cy, double s, const Color& c);  // into the rack
+void returnArrow(const Pen& pen, double cx, double cy, double s, const Color& c);  // turns back
 void shuffleArrows(const Pen& pen, double cx, double cy, double s, const Color& c);
 void house(const Pen& pen, double cx, double cy, double s, const Color& c);
 void checkMark(const Pen& pen, double cx, double cy, double s, const Color& c);

@@ -160,7 +160,7 @@ SheetSpec onScreen(const OutlineFont& font) {
   }));
   f.push_back(tile("GB_RETURN", [](const Pen& pen, double w, double h) {
     buttonFace(pen, w, h, kLightRackGreen.lighter(0.15));
-    recallArrow(pen, w / 2, h * 0.46, w * 0.66, kWhite);
+    returnArrow(pen, w / 2, h * 0.46, w * 0.66, kWhite);
   }));
   f.push_back(trimmed(frame("GB_BACK_ONLY", {28, 24},
                             shaded([](const Pen& pen, double w, double h, const Color& c) {
@@ -169,7 +169,7 @@ SheetSpec onScreen(const OutlineFont& font) {
                       {107, 89}));
   f.push_back(trimmed(frame("GB_RETURN_ONLY", {28, 24},
                             shaded([](const Pen& pen, double w, double h, const Color& c) {
-                              recallArrow(pen, w / 2, h / 2, std::min(w, h) * 0.95, c);
+                              recallArrow(pen, w / 2, h / 2, std::min(w, h) * 1.0, c);
                             })),
                       {107, 89}));
   f.push_back(trimmed(

@@ -94,25 +94,22 @@ void drawLetterTile(const Pen& pen, double w, double h, TileColour colour, std::
                     int value, const OutlineFont& font) {
   drawTileBase(pen, w, h, colour);
   const Color ink = tileInk(colour);
-  const double cx = value > 0 ? w * 0.46 : w * 0.5;
-  const double cy = h * 0.46;
-  // Letters are sized by the cap height so that all tiles match; wide letters are narrowed.
+  const double cx = value > 0 ? w * 0.45 : w * 0.5;
+  const double cy = value > 0 ? h * 0.45 : h * 0.46;
+  // Letters are sized and set on a common baseline by the cap height, so that all tiles match
+  // (tails such as Q's hang below it); wide letters are narrowed.
   Path glyph = font.text(letter, 100);
   const Path::Bounds b = glyph.bounds();
-  const Path cap = font.text("H", 100);
-  const double capH = cap.bounds().height();
-  double s = h * 0.5 / capH;
-  if (b.width() * s > w * 0.62) s = w * 0.62 / b.width();
+  const double capH = font.text("H", 100).bounds().height();
+  double s = h * 0.47 / capH;
+  if (b.width() * s > w * 0.6) s = w * 0.6 / b.width();
   glyph = glyph.transformed(Affine::translate(cx, cy)
                                 .after(Affine::scaling(s, s))
                                 .after(Affine::translate(-(b.x0 + b.x1) / 2, capH / 2)));
-  if (b.height() > capH * 1.05) {  // descenders and tall marks: centre by their ink
-    glyph = font.fitted(letter, h * 0.5 * b.height() / capH, w * 0.62, cx, cy);
-  }
   pen.fill(glyph, ink);
   if (value > 0) {
     const std::string digits = std::to_string(value);
-    pen.fill(font.fitted(digits, h * 0.15, w * 0.2, w * 0.8, h * 0.74), ink);
+    pen.fill(font.fitted(digits, h * 0.15, w * 0.2, w * 0.81, h * 0.75), ink);
   }
 }
 
