@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/bitmap_text.h"
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/sdl/png_file.h"
@@ -161,6 +162,60 @@ TEST_F(OffscreenRenderTest, AWindowOfAnotherShapeGetsBlackBarsThatShowWhatIsDraw
       {"drawn into the left bar", 150, 800, kRed},
       {"left of what was drawn", 90, 800, kBlack},
       {"the same shape inside the content", 200, 800, kRed},
+  };
+  for (const auto& p : points) {
+    EXPECT_EQ(pixelAt(*frame, p.x, p.y), p.colour) << p.what << std::hex;
+  }
+}
+
+TEST_F(OffscreenRenderTest, TextIsDrawnGlyphByGlyphFromItsGlyphSheet) {
+  SdlPlatform host(offscreen(640, 852));
+  Engine engine(host.platform());
+  // Two 8 x 8 glyphs side by side: "A" red, "B" green.
+  SurfacePtr glyphs(SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+  const SDL_Rect a{0, 0, 8, 8};
+  const SDL_Rect b{8, 0, 8, 8};
+  SDL_FillRect(glyphs.get(), &a, kRed);
+  SDL_FillRect(glyphs.get(), &b, kGreen);
+  const std::string path = (scratch_ / "glyphs.png").string();
+  ASSERT_TRUE(savePng(*glyphs, path));
+  SheetOptions sheet;
+  sheet.frames = {{0, 0, 8, 8, std::nullopt}, {8, 0, 8, 8, std::nullopt}};
+  sheet.sheetContentWidth = 16;
+  sheet.sheetContentHeight = 8;
+  auto glyphSheet = engine.pictures().loadSheet(sheet, path);
+  ASSERT_TRUE(glyphSheet);
+  CharsetMetrics metrics;
+  metrics.characters = "AB";
+  metrics.spaceWidth = 8;
+  metrics.scale = 2;  // a glyph is 16 content units, 32 pixels
+  auto charset = std::make_shared<const Charset>(glyphSheet, metrics);
+
+  Rect& backdrop = engine.stage().add<Rect>(320, 426);
+  backdrop.x = 160;
+  backdrop.y = 213;
+  backdrop.fill = {1, 1, 1, 1};
+  BitmapText& text = engine.stage().add<BitmapText>(charset, "AB A");
+  text.anchorX = 0;
+  text.anchorY = 0;
+  text.x = 20;
+  text.y = 30;
+
+  SurfacePtr frame = renderThroughPng(engine, host);
+  ASSERT_TRUE(frame);
+  const struct {
+    const char* what;
+    int x;
+    int y;
+    Uint32 colour;
+  } points[] = {
+      {"before the text", 36, 76, kWhite},
+      {"A", 56, 76, kRed},
+      {"B", 88, 76, kGreen},
+      {"the blank", 120, 76, kWhite},
+      {"second A", 152, 76, kRed},
+      {"after the text", 172, 76, kWhite},
+      {"below the line", 56, 94, kWhite},
   };
   for (const auto& p : points) {
     EXPECT_EQ(pixelAt(*frame, p.x, p.y), p.colour) << p.what << std::hex;
