@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sdl/scanline_fill.h"
 #include "engine/sdl/shape_outline.h"
 
 namespace vt::sdl {
@@ -62,6 +63,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const SdlPictures& pictures)
     : renderer_(renderer), pictures_(pictures) {}
 
 void SdlRenderer::render(const DrawList& list, const ContentMapping& mapping) {
+  SDL_GetRendererOutputSize(&renderer_, &columns_, &rows_);
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
   SDL_RenderClear(&renderer_);
@@ -93,75 +95,66 @@ bool SdlRenderer::applyClip(const DrawItem& item, const ContentMapping& mapping)
   return true;
 }
 
+void SdlRenderer::setDrawColour(SDL_Color colour, BlendMode blend) {
+  // An opaque colour drawn normally covers what is below: no blending needed, which is faster.
+  const bool opaque = blend == BlendMode::Normal && colour.a == 255;
+  SDL_SetRenderDrawBlendMode(&renderer_, opaque ? SDL_BLENDMODE_NONE : toSdl(blend));
+  SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
+}
+
 void SdlRenderer::drawShape(const DrawItem& item, const ContentMapping& mapping) {
   const bool ellipse = item.kind == DrawKind::Circle;
-  SDL_SetRenderDrawBlendMode(&renderer_, toSdl(item.blend));
   if (item.fill.a > 0) {
-    const SDL_Color fill = toSdl(item.fill);
-    if (!ellipse && item.cornerRadius <= 0 && upright(item.transform)) {
-      const PixelBox box = uprightBox(item, mapping, item.box);
-      SDL_SetRenderDrawColor(&renderer_, fill.r, fill.g, fill.b, fill.a);
-      SDL_RenderFillRectF(&renderer_, &box.rect);
+    setDrawColour(toSdl(item.fill), item.blend);
+    runs_.clear();
+    outline(item, mapping, ellipse, item.box, item.cornerRadius, polygon_);
+    convexRuns(polygon_, columns_, rows_, runs_);
+    fillRuns();
+  }
+  if (item.stroke.a > 0 && item.strokeWidth > 0) {
+    setDrawColour(toSdl(item.stroke), item.blend);
+    // The outline is centred on the edge of the box: half the width outside, half inside.
+    const double half = item.strokeWidth / 2;
+    const Box inner = grown(item.box, -half);
+    runs_.clear();
+    outline(item, mapping, ellipse, grown(item.box, half), item.cornerRadius + half, polygon_);
+    if (inner.width <= 0 || inner.height <= 0) {
+      convexRuns(polygon_, columns_, rows_, runs_);
     } else {
-      fillFan(item, mapping, ellipse, item.box, item.cornerRadius, fill);
+      outline(item, mapping, ellipse, inner, std::max(0.0, item.cornerRadius - half), hole_);
+      ringRuns(polygon_, hole_, columns_, rows_, runs_);
     }
-  }
-  if (item.stroke.a > 0 && item.strokeWidth > 0)
-    fillRing(item, mapping, ellipse, toSdl(item.stroke));
-}
-
-void SdlRenderer::pushOutline(const DrawItem& item, const ContentMapping& mapping, bool ellipse,
-                              const Box& box, double radius, int segments, SDL_Color color) {
-  const std::vector<OutlinePoint> outline =
-      ellipse ? ellipseOutline(box.x, box.y, box.width, box.height, segments)
-              : roundedRectOutline(box.x, box.y, box.width, box.height, radius, segments);
-  for (const OutlinePoint& p : outline) {
-    vertices_.push_back({toPixels(item, mapping, {p.x, p.y}), color, {0, 0}});
+    fillRuns();
   }
 }
 
-void SdlRenderer::fillFan(const DrawItem& item, const ContentMapping& mapping, bool ellipse,
-                          const Box& box, double radius, SDL_Color color) {
-  const double curve = ellipse ? std::max(box.width, box.height) / 2 : radius;
-  const int segments = arcSegments(curve * pixelsPerUnit(item, mapping));
-  vertices_.clear();
-  indices_.clear();
-  vertices_.push_back(
-      {toPixels(item, mapping, {box.x + box.width / 2, box.y + box.height / 2}), color, {0, 0}});
-  pushOutline(item, mapping, ellipse, box, radius, segments, color);
-  const int outline = static_cast<int>(vertices_.size()) - 1;
-  for (int i = 0; i < outline; ++i) {
-    indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % outline});
-  }
-  SDL_RenderGeometry(&renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                     indices_.data(), static_cast<int>(indices_.size()));
-}
-
-// The outline is centred on the edge of the box: half the width outside, half inside.
-void SdlRenderer::fillRing(const DrawItem& item, const ContentMapping& mapping, bool ellipse,
-                           SDL_Color color) {
-  const double half = item.strokeWidth / 2;
-  const Box outer = grown(item.box, half);
-  const Box inner = grown(item.box, -half);
-  const double outerRadius = ellipse ? 0 : item.cornerRadius + half;
-  if (inner.width <= 0 || inner.height <= 0) {
-    fillFan(item, mapping, ellipse, outer, outerRadius, color);
+void SdlRenderer::outline(const DrawItem& item, const ContentMapping& mapping, bool ellipse,
+                          const Box& box, double radius, std::vector<Point>& out) const {
+  out.clear();
+  if (!ellipse && radius <= 0) {
+    for (const Point corner :
+         {Point{box.x, box.y}, Point{box.x + box.width, box.y},
+          Point{box.x + box.width, box.y + box.height}, Point{box.x, box.y + box.height}}) {
+      out.push_back(mapping.toWindow(item.transform.apply(corner)));
+    }
     return;
   }
-  const double curve = ellipse ? std::max(outer.width, outer.height) / 2 : outerRadius;
+  const double curve = ellipse ? std::max(box.width, box.height) / 2 : radius;
   const int segments = arcSegments(curve * pixelsPerUnit(item, mapping));
-  vertices_.clear();
-  indices_.clear();
-  pushOutline(item, mapping, ellipse, outer, outerRadius, segments, color);
-  const int count = static_cast<int>(vertices_.size());
-  pushOutline(item, mapping, ellipse, inner, std::max(0.0, item.cornerRadius - half), segments,
-              color);
-  for (int i = 0; i < count; ++i) {
-    const int next = (i + 1) % count;
-    indices_.insert(indices_.end(), {i, next, count + i, next, count + next, count + i});
+  const std::vector<OutlinePoint> points =
+      ellipse ? ellipseOutline(box.x, box.y, box.width, box.height, segments)
+              : roundedRectOutline(box.x, box.y, box.width, box.height, radius, segments);
+  for (const OutlinePoint& p : points) {
+    out.push_back(mapping.toWindow(item.transform.apply({p.x, p.y})));
   }
-  SDL_RenderGeometry(&renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                     indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void SdlRenderer::fillRuns() {
+  rects_.clear();
+  for (const PixelRun& run : runs_) rects_.push_back({run.x, run.y, run.width, 1});
+  if (!rects_.empty()) {
+    SDL_RenderFillRects(&renderer_, rects_.data(), static_cast<int>(rects_.size()));
+  }
 }
 
 void SdlRenderer::drawTexture(const DrawItem& item, const ContentMapping& mapping) {

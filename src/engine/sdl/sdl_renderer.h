@@ -1,14 +1,15 @@
 #pragma once
 // Draws the engine's draw list with an SDL renderer: the whole target is cleared to black (the
 // letter-box bars), then each item is drawn in order, mapped from content units to pixels.
-// Plain boxes and upright pictures take SDL's rectangle calls; rounded, rotated and sheared ones
-// are drawn as triangles. The caller presents the frame, so it can be read back first.
+// Shapes are filled as runs of pixels; upright pictures take SDL's copy, turned and sheared ones
+// are drawn as two triangles. The caller presents the frame, so it can be read back first.
 
 #include <SDL.h>
 
 #include <vector>
 
 #include "engine/platform.h"
+#include "engine/sdl/scanline_fill.h"
 #include "engine/sdl/sdl_pictures.h"
 
 namespace vt::sdl {
@@ -24,17 +25,21 @@ class SdlRenderer : public Renderer {
   void drawTexture(const DrawItem& item, const ContentMapping& mapping);
   // False when the clip leaves nothing to draw.
   bool applyClip(const DrawItem& item, const ContentMapping& mapping);
-  void fillFan(const DrawItem& item, const ContentMapping& mapping, bool ellipse, const Box& box,
-               double radius, SDL_Color color);
-  void fillRing(const DrawItem& item, const ContentMapping& mapping, bool ellipse, SDL_Color color);
-  void pushOutline(const DrawItem& item, const ContentMapping& mapping, bool ellipse,
-                   const Box& box, double radius, int segments, SDL_Color color);
+  void setDrawColour(SDL_Color colour, BlendMode blend);
+  // The shape's outline in pixels: the box with rounded corners, or the ellipse in it.
+  void outline(const DrawItem& item, const ContentMapping& mapping, bool ellipse, const Box& box,
+               double radius, std::vector<Point>& out) const;
+  void fillRuns();
 
   SDL_Renderer& renderer_;
   const SdlPictures& pictures_;
+  int columns_ = 0;  // the target's size in pixels
+  int rows_ = 0;
   // Reused from item to item so that a frame allocates nothing once warmed up.
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
+  std::vector<Point> polygon_;
+  std::vector<Point> hole_;
+  std::vector<PixelRun> runs_;
+  std::vector<SDL_Rect> rects_;
 };
 
 }  // namespace vt::sdl

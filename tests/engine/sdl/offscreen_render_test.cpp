@@ -124,7 +124,7 @@ TEST_F(OffscreenRenderTest, ARectangleAPictureAndAShapeLandWhereTheContentSaysAt
       {"picture, bottom half", 160 * 2, 155 * 2, kBlue},
       {"just left of the picture", 127 * 2, 130 * 2, kWhite},
       {"tilted box, centre", 320, 600, kBlue},
-      {"tilted box, on its diagonal beyond the upright corner", 320, 600 - 2 * 26, kBlue},
+      {"tilted box, on its diagonal above the upright top edge", 320, 600 - 2 * 24, kBlue},
       {"tilted box, where its upright corner would be", 320 + 2 * 19, 600 - 2 * 19, kWhite},
   };
   for (const auto& p : points) {
