@@ -4,6 +4,7 @@
 // (or the parts they need) through their constructors; a test makes a fresh one.
 
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@
 #include "foundation/sFuncs.h"
 
 namespace vt {
+
+class GraphicSheetsInterface;
 
 // Flags that outlive a reload of the scene that sets them.
 struct PGlobals {
@@ -27,6 +30,9 @@ struct Globals {
 
   // The word list, loaded once at start-up.
   std::optional<Dictionary> dictionary;
+
+  // The sprite-sheet interface, made once at start-up (graphics/graphicSheetsInterface.h).
+  std::shared_ptr<GraphicSheetsInterface> gsi;
 
   // The one key listener now installed (through setBackKey), or nothing before the first.
   std::optional<KeyListener> storeBackKeyFunc;

@@ -1,0 +1,30 @@
+#pragma once
+// A headless engine with the game's resource reader over the shipped content and a temporary
+// documents folder, for the graphics tests.
+
+#include <memory>
+
+#include "engine/headless_engine.h"
+#include "foundation/dbug.h"
+#include "foundation/files.h"
+#include "foundation/globals.h"
+#include "foundation/scaling.h"
+#include "graphics/graphicSheetsInterface.h"
+#include "support/tempFolder.h"
+
+namespace vt::test {
+
+struct GraphicsWorld {
+  explicit GraphicsWorld(int width = 320, int height = 426) : world(width, height) {}
+
+  HeadlessEngine world;
+  Engine& engine = world.engine;
+  TempFolder documents;
+  DebugLog log{[] { return 0.0; }, false};
+  Files files{VT_SOURCE_RESOURCES, documents.path(), log};
+  Scaling layout;
+  Globals globals;
+  GraphicSheetsInterface gsi{files, engine.pictures(), engine.timers()};
+};
+
+}  // namespace vt::test
