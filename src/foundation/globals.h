@@ -4,11 +4,13 @@
 // (or the parts they need) through their constructors; a test makes a fresh one.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
+#include "engine/platform.h"
 #include "foundation/dictionary.h"
 #include "foundation/keyListener.h"
 #include "foundation/sFuncs.h"
@@ -33,6 +35,9 @@ struct Globals {
 
   // The sprite-sheet interface, made once at start-up (graphics/graphicSheetsInterface.h).
   std::shared_ptr<GraphicSheetsInterface> gsi;
+
+  // The sounds loaded at start-up, by name ("button", "err", ...).
+  std::map<std::string, SoundId> Sounds;
 
   // The one key listener now installed (through setBackKey), or nothing before the first.
   std::optional<KeyListener> storeBackKeyFunc;

@@ -10,12 +10,22 @@
 #include "foundation/globals.h"
 #include "foundation/scaling.h"
 #include "graphics/graphicSheetsInterface.h"
+#include "graphics/widgetContext.h"
 #include "support/tempFolder.h"
 
 namespace vt::test {
 
 struct GraphicsWorld {
-  explicit GraphicsWorld(int width = 320, int height = 426) : world(width, height) {}
+  explicit GraphicsWorld(int width = 320, int height = 426) : world(width, height) {
+    globals.Sounds["button"] = *engine.audio().load("nav_sounds/button.mp3");
+  }
+
+  // How often the click has been played.
+  int clicks() const {
+    int n = 0;
+    for (const auto& play : world.host.audio.plays()) n += play.path == "nav_sounds/button.mp3";
+    return n;
+  }
 
   HeadlessEngine world;
   Engine& engine = world.engine;
@@ -25,6 +35,7 @@ struct GraphicsWorld {
   Scaling layout;
   Globals globals;
   GraphicSheetsInterface gsi{files, engine.pictures(), engine.timers()};
+  WidgetContext ui{engine, globals, layout, gsi};
 };
 
 }  // namespace vt::test
