@@ -172,7 +172,7 @@ struct Picture {
   int width, height;
 };
 
-TEST(Pictures, EveryPictureAndItsFourVariantsHaveTheirSizes) {
+TEST(ImagesFolder, EveryPictureAndItsFourVariantsHaveTheirSizes) {
   std::vector<Picture> pictures = {
       {"loading", 336, 48},
       {"flare", 128, 128},
