@@ -2,9 +2,19 @@
 // The event log and the players' statistics request, as their callers see them. The real one
 // (HttpEventLog) sends to the event-log server; tests record the calls.
 
+#include <functional>
 #include <string>
 
 namespace vt {
+
+// Display names for the records, looked up in the level catalogue by the app's wiring.
+struct EventNames {
+  std::function<std::string(const std::string& journey)> journey;
+  std::function<std::string(const std::string& journey, const std::string& level)> level;
+  std::function<std::string(const std::string& journey, const std::string& level,
+                            const std::string& game)>
+      game;
+};
 
 class EventLog {
  public:

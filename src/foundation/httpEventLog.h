@@ -21,15 +21,6 @@
 
 namespace vt {
 
-// Display names for the records, looked up in the level catalogue by the app's wiring.
-struct EventNames {
-  std::function<std::string(const std::string& journey)> journey;
-  std::function<std::string(const std::string& journey, const std::string& level)> level;
-  std::function<std::string(const std::string& journey, const std::string& level,
-                            const std::string& game)>
-      game;
-};
-
 // The players' statistics of a reply: the four texts of decimal digits in reply order.
 struct GameStatistics {
   std::string cStart, cComp, cCompGS, cCompTotal;
