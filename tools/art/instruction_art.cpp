@@ -229,22 +229,23 @@ void instGoldStar(const Pen& pen, double w, double h, const OutlineFont& font) {
 }
 
 void instStats(const Pen& pen, double w, double h, const OutlineFont& font) {
-  // The players' statistics: how the scores spread, the gold-star score and the share of
-  // players who reached it.
+  // The players' statistics: how many tried the game, completed it and earned the gold star.
   panel(pen, 2, 2, w - 4, h - 4);
-  text(pen, font, "STATS", 8, w - 20, w / 2, 11, kWhite);
-  const double heights[5] = {14, 30, 46, 34, 18};
-  const double base = h - 30;
-  const double bw = (w - 20) / 5;
-  for (int i = 0; i < 5; ++i) {
-    const double x = 10 + i * bw;
-    pen.fill(roundRect(x + 1, base - heights[i], bw - 3, heights[i], 1.5),
-             i == 2 ? kTileYellow : kTileGreen);
+  text(pen, font, "STATS", 8, w - 20, w / 2, 12, kWhite);
+  const char* counts[3] = {"250", "140", "60"};
+  const double lengths[3] = {1.0, 0.56, 0.24};
+  for (int i = 0; i < 3; ++i) {
+    const double y = 24 + i * 25;
+    const double k = 18.0 / 48;
+    const Pen icon = pen.with(Affine::translate(7, y).after(Affine::scaling(k, k)));
+    drawTileBase(icon, 48, 48, TileColour::Yellow);
+    if (i == 0) figureFrame(icon, 48, 47.5, false, walkPose(2), 0.49);
+    if (i == 1) checkMark(icon, 24, 22, 36, kCheckGreen);
+    if (i == 2) goldStar(icon, 24, 23, 36);
+    const double barW = (w - 38) * lengths[i];
+    pen.fill(roundRect(29, y + 2, barW, 6, 2), i == 2 ? kTileYellow : kTileGreen);
+    text(pen, font, counts[i], 6, 20, 29 + 9, y + 14.5, kDarkBlue);
   }
-  pen.fill(rect(8, base, w - 16, 1.4), kDarkBlue);
-  goldStar(pen, 14, h - 18, 12);
-  text(pen, font, "120", 7, 22, 33, h - 18, kDarkBlue);
-  text(pen, font, "27%", 7, 24, w - 18, h - 18, kDarkBlue);
 }
 
 void instLevelGames(const Pen& pen, double w, double h, const OutlineFont& font) {
