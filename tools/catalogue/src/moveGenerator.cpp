@@ -1,5 +1,6 @@
 #include "moveGenerator.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -41,9 +42,22 @@ struct Walker {
       after += board.at(r, c).letter;
     }
     if (before.empty() && after.empty()) return kAnyLetter;
+    const auto plain = [](const std::string& t) {
+      return std::all_of(t.begin(), t.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    };
+    if (!plain(before) || !plain(after)) return 0;  // a black tile spoils every word
+    std::int32_t node = words.root();
+    for (char c : before) {
+      node = words.child(node, c);
+      if (node == WordTrie::kNone) return 0;
+    }
     std::uint32_t mask = 0;
-    for (char l = 'A'; l <= 'Z'; ++l) {
-      if (words.contains(before + l + after)) mask |= 1u << (l - 'A');
+    for (int l = 0; l < 26; ++l) {
+      std::int32_t n = words.child(node, static_cast<char>('A' + l));
+      for (std::size_t i = 0; i < after.size() && n != WordTrie::kNone; ++i) {
+        n = words.child(n, after[i]);
+      }
+      if (n != WordTrie::kNone && words.isWord(n)) mask |= 1u << l;
     }
     return mask;
   }
