@@ -86,6 +86,11 @@ std::string readAll(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// What a solve depends on, the budget it runs with included.
+std::string solveStamp(const GameSource& g) {
+  return g.solveInput() + "|" + std::to_string(g.budget > 0 ? g.budget : SolveLimits{}.positions);
+}
+
 bool wanted(const Options& o, const GameSource& game) {
   if (o.keys.empty()) return true;
   for (const std::string& k : o.keys) {
@@ -132,7 +137,7 @@ int runSolve(const Options& o) {
       for (const auto& g : l.games) {
         if (!wanted(o, g)) continue;
         const auto old = readSolvedGame(solvedPath(g));
-        if (!o.force && old && old->stamp == stampOf(g.solveInput() + wordStamp)) continue;
+        if (!o.force && old && old->stamp == stampOf(solveStamp(g) + wordStamp)) continue;
         todo.push_back(&g);
       }
     }
@@ -145,7 +150,7 @@ int runSolve(const Options& o) {
     for (std::size_t i = next++; i < todo.size(); i = next++) {
       const GameSource& g = *todo[i];
       try {
-        const SolvedGame s = solveOne(g, stampOf(g.solveInput() + wordStamp), generator, *judge);
+        const SolvedGame s = solveOne(g, stampOf(solveStamp(g) + wordStamp), generator, *judge);
         writeSolvedGame(solvedPath(g), s);
         std::lock_guard lock(printing);
         std::printf(
@@ -179,7 +184,7 @@ int runWrite(const Options& o) {
       for (const auto& g : l.games) {
         auto s = readSolvedGame(solvedPath(g));
         if (!s) vt::fatal(g.key + " is not solved yet: run vt_catalogue solve");
-        if (s->stamp != stampOf(g.solveInput() + wordStamp)) {
+        if (s->stamp != stampOf(solveStamp(g) + wordStamp)) {
           vt::fatal(g.key + " changed since it was solved: run vt_catalogue solve");
         }
         ls.push_back(*s);

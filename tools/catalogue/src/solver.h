@@ -32,7 +32,7 @@ struct SolveResult {
 };
 
 struct SolveLimits {
-  std::int64_t positions = 2'000'000;  // boards expanded, over both phases
+  std::int64_t positions = 5'000'000;  // boards expanded, over both phases
 };
 
 // queue: the game's letter queue; the rack holds its first eight letters.
