@@ -17,10 +17,11 @@
 
 namespace vt {
 
+// The shape codes 0, 1 and 2 of the game's particle tables, in that order.
 enum class EmissionShape {
-  Point,  // at the emitter, leaving in the emitter's direction
-  Line,   // anywhere on a line through the emitter across its direction, leaving in it
-  Disc,   // anywhere in a disc round the emitter, leaving outwards from its centre
+  Point = 0,  // at the emitter, leaving in the emitter's direction
+  Line = 1,   // anywhere on a line through the emitter across its direction, leaving in it
+  Disc = 2,   // anywhere in a disc round the emitter, leaving outwards from its centre
 };
 
 struct ParticleType {

@@ -22,6 +22,7 @@
 
 namespace vt {
 
+// An emitter's creation arguments: its rotation, then its two flags.
 struct EmitterOptions {
   double rotation = 0;           // degrees; turns the types that follow the emitter's rotation
   bool emitAtStart = false;      // each continuous type's first particle leaves at the start
