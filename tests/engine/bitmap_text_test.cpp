@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -193,6 +195,31 @@ TEST(BitmapTextObject, SetTextAndOptionsRemeasure) {
   text.setText("");
   EXPECT_EQ(text.lineCount(), 0u);
   EXPECT_EQ(text.bounds(), (Box{0, 0, 0, 0}));
+}
+
+TEST(Charset, TheShippedTileFontGivesEveryCharacterA49UnitBoxWithItsTrimInside) {
+  const std::string path = std::string(VT_SOURCE_RESOURCES) + "/fonts/yellow_tiles.json";
+  std::ifstream in(path);
+  std::stringstream json;
+  json << in.rdbuf();
+  const SheetDescriptor descriptor = SheetDescriptor::parse(json.str(), path);
+  CharsetMetrics metrics;
+  metrics.characters =
+      "#$%()+-0123456789@[]abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ?:;,.'\"";
+  metrics.scale = 0.35;
+  const Charset charset(
+      std::make_shared<const ImageSheet>(descriptor.getSheet(), Picture{1, 506, 243}), metrics);
+  EXPECT_EQ(charset.lineHeight(), 49);
+  for (const char c : metrics.characters) {
+    const Glyph* g = charset.glyph(c);
+    ASSERT_NE(g, nullptr) << c;
+    EXPECT_EQ(g->boxWidth, 49) << c;
+    EXPECT_EQ(g->boxHeight, 49) << c;
+  }
+  const PictureRegion& dollar = charset.region(*charset.glyph('$'));
+  EXPECT_EQ(dollar.placed, (Box{7, 0, 35, 49}));
+  EXPECT_EQ(dollar.source, (Box{104, 104, 35, 49}));
+  EXPECT_NEAR(layoutText(charset, "#$", {}).width, 98 * 0.35, 1e-9);
 }
 
 }  // namespace
