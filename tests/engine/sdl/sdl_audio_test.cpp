@@ -122,6 +122,25 @@ TEST_F(SdlAudioTest, ADurationCutsTheSoundShortAndCountsAsCompleted) {
   EXPECT_LT(SDL_GetTicks64() - start, 2000u);
 }
 
+TEST_F(SdlAudioTest, AFadeInPlaysToTheEndAndAFadeOutEndsTheSoundAsStopped) {
+  const SoundId sound = tone("fade.wav", 3000);
+  std::optional<bool> faded;
+  PlayOptions fadingIn = reportingTo(faded);
+  fadingIn.fadeInMs = 50;
+  fadingIn.durationMs = 150;
+  ASSERT_TRUE(audio_.play(sound, fadingIn));
+  EXPECT_EQ(waitForCompletion(faded), true);
+
+  std::optional<bool> stopped;
+  const auto channel = audio_.play(sound, reportingTo(stopped));
+  ASSERT_TRUE(channel);
+  audio_.fadeOut(*channel, 100);
+  audio_.update(0);
+  EXPECT_TRUE(audio_.isPlaying(*channel)) << "still sounding while it fades";
+  EXPECT_FALSE(stopped);
+  EXPECT_EQ(waitForCompletion(stopped), false);
+}
+
 TEST_F(SdlAudioTest, AMissingOrBrokenFileGivesNothingAndNothingPlays) {
   EXPECT_FALSE(audio_.load((folder_ / "absent.wav").string()));
   std::ofstream(folder_ / "broken.wav") << "not a sound";
