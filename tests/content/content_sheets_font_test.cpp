@@ -92,7 +92,7 @@ TEST(TileFont, GlyphsLieInsideTheBorderAndShareOnlyCapitalPictures) {
   }
 }
 
-TEST(TileFont, TellingRowsAreReproduced) {
+TEST(TileFont, GlyphsWithAFixedPlaceAreExactlyThere) {
   struct Row {
     char c;
     std::vector<int> rect;

@@ -308,7 +308,7 @@ TEST(SpriteSheets, SourceSizesFollowFromTheFourXArtwork) {
   }
 }
 
-TEST(SpriteSheets, TellingRowsAreReproduced) {
+TEST(SpriteSheets, FramesWithAFixedPlaceAreExactlyThereAtEveryScale) {
   struct Row {
     std::string sheet, frame;
     std::vector<std::vector<int>> perScale;  // x, y, w, h[, sx, sy, sw, sh] for 1x .. 4x
