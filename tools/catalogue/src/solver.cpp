@@ -103,15 +103,26 @@ class Search {
   std::int64_t positions() const { return positions_; }
   const Play& quickestPlay() const { return quickest_; }
 
+  // Highest score first; among equal scores fewer moves first, then by the moves' text, so that
+  // a solve gives the same list wherever it runs.
   std::vector<Play> plays() const {
-    std::vector<Play> all;
-    all.reserve(finished_.size());
-    for (const auto& [key, play] : finished_) all.push_back(play);
-    std::sort(all.begin(), all.end(), [](const Play& a, const Play& b) {
-      if (a.score != b.score) return a.score > b.score;
-      if (a.moves.size() != b.moves.size()) return a.moves.size() < b.moves.size();
-      return a.moves.front().front().row < b.moves.front().front().row;
+    std::vector<std::pair<std::string, const Play*>> keyed;
+    keyed.reserve(finished_.size());
+    for (const auto& [key, play] : finished_) {
+      std::string text;
+      for (const Move& m : play.moves) text += moveText(m) + "|";
+      keyed.emplace_back(std::move(text), &play);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+      if (a.second->score != b.second->score) return a.second->score > b.second->score;
+      if (a.second->moves.size() != b.second->moves.size()) {
+        return a.second->moves.size() < b.second->moves.size();
+      }
+      return a.first < b.first;
     });
+    std::vector<Play> all;
+    all.reserve(keyed.size());
+    for (const auto& [text, play] : keyed) all.push_back(*play);
     return all;
   }
 
