@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/fatal.h"
 
@@ -29,19 +32,37 @@ Dictionary buildDictionary(std::string_view text) {
   std::array<std::array<std::size_t, 256>, kTableLengths> counts{};
   std::vector<std::string_view> words;
   words.reserve(text.size() / 8);
-  const char* const end = text.data() + text.size();
-  const char* start = text.data();
-  for (const char* at = start; at <= end; ++at) {
-    if (at != end && *at != '\n' && *at != '\r') continue;
-    if (at > start) {
-      const std::string_view word(start, static_cast<std::size_t>(at - start));
-      if (word.size() < kTableLengths) {
-        ++counts[word.size()][static_cast<unsigned char>(word.front())];
-      }
-      words.push_back(word);
+  auto addWord = [&](std::size_t from, std::size_t to) {
+    if (to <= from) return;
+    const std::string_view word = text.substr(from, to - from);
+    if (word.size() < kTableLengths)
+      ++counts[word.size()][static_cast<unsigned char>(word.front())];
+    words.push_back(word);
+  };
+  // Line ends are found eight bytes at a time: a byte equal to CR or LF sets its top bit in the
+  // mask, without a branch per byte.
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+  auto zeroBytes = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+  std::size_t start = 0;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t chunk;
+    std::memcpy(&chunk, text.data() + at, 8);
+    std::uint64_t ends = zeroBytes(chunk ^ (kOnes * '\n')) | zeroBytes(chunk ^ (kOnes * '\r'));
+    while (ends != 0) {
+      const std::size_t end = at + static_cast<std::size_t>(std::countr_zero(ends)) / 8;
+      addWord(start, end);
+      start = end + 1;
+      ends &= ends - 1;
     }
+  }
+  for (; at < text.size(); ++at) {
+    if (text[at] != '\n' && text[at] != '\r') continue;
+    addWord(start, at);
     start = at + 1;
   }
+  addWord(start, text.size());
   std::array<std::array<std::vector<std::string>*, 256>, kTableLengths> made{};
   Dictionary dictionary;
   for (const std::string_view word : words) {
