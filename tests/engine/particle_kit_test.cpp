@@ -80,6 +80,21 @@ TEST_F(ParticleKitOnScreen, MovingTheObjectMovesTheEmitterAndTheGroupPlacesThePa
   EXPECT_EQ(kit.world().find("E1")->x, 70);
 }
 
+TEST_F(ParticleKitOnScreen, ATransitionOnTheObjectCarriesTheEmitterAndItsFollowingParticles) {
+  Group& view = engine.stage().add<Group>();
+  EmitterObject& cloud = kit.createEmitter("SP1", 100, -20, {.particlesFollow = true});
+  view.insert(cloud);
+  kit.attach("SP1", "Flash", 10, 99999, 0);
+  kit.start("SP1");
+  engine.timers().onFrame([&](double) { kit.update(); });
+  engine.transitions().to(cloud, {.y = 380}, {.time = 4000});
+  engine.advance(2000);
+  const auto& emitter = *kit.world().find("SP1");
+  EXPECT_NEAR(emitter.y, 180, 1e-6);
+  ASSERT_FALSE(emitter.particles.empty());
+  for (const Particle& p : emitter.particles) EXPECT_NEAR(p.y, 180, 1e-6);  // none left behind
+}
+
 TEST_F(ParticleKitOnScreen, AFrozenKitStandsStillAndWakesWhereItStood) {
   kit.createEmitter("E1", 0, 0);
   kit.attach("E1", "Flash", 10, 0, 0);
