@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/sdl/scanline_fill.h"
 #include "engine/sdl/shape_outline.h"
 
 namespace vt::sdl {
@@ -117,7 +116,9 @@ void SdlRenderer::drawShape(const DrawItem& item, const ContentMapping& mapping)
     const double half = item.strokeWidth / 2;
     const Box inner = grown(item.box, -half);
     runs_.clear();
-    outline(item, mapping, ellipse, grown(item.box, half), item.cornerRadius + half, polygon_);
+    // A sharp box keeps sharp outer corners; a rounded one grows its radius with the outline.
+    const double outerRadius = item.cornerRadius > 0 ? item.cornerRadius + half : 0;
+    outline(item, mapping, ellipse, grown(item.box, half), outerRadius, polygon_);
     if (inner.width <= 0 || inner.height <= 0) {
       convexRuns(polygon_, columns_, rows_, runs_);
     } else {

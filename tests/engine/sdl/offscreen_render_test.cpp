@@ -239,6 +239,11 @@ TEST_F(OffscreenRenderTest, OutlinesHalfAlphaAddedLightAndClipsAsTheItemsSay) {
   ring.strokeWidth = 10;
   list.add(ring);
 
+  DrawItem framed = ring;  // a sharp box outlined 10 wide keeps sharp outer corners
+  framed.kind = DrawKind::Rect;
+  framed.box = {40, 200, 80, 60};
+  list.add(framed);
+
   DrawItem halfRed;
   halfRed.box = {200, 40, 60, 60};
   halfRed.fill = {1, 0, 0, 0.5};
@@ -269,6 +274,8 @@ TEST_F(OffscreenRenderTest, OutlinesHalfAlphaAddedLightAndClipsAsTheItemsSay) {
       {"ring, just outside the circle", 80, 36, kWhite},
       {"ring, beyond the outline", 80, 33, 0xFF808080},
       {"ring, hollow centre", 80, 80, 0xFF808080},
+      {"frame, its outermost corner pixel", 35, 195, kWhite},
+      {"frame, inside the outline", 60, 230, 0xFF808080},
       {"half red over grey", 230, 70, 0xFFC04040},
       {"grey plus a quarter", 230, 180, 0xFFC0C0C0},
       {"inside the clip", 120, 320, kBlue},
