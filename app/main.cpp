@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -138,22 +139,34 @@ std::string resourceFolder(const Options& options) {
   return VT_SOURCE_RESOURCES;
 }
 
-// The player's folder, made when missing: the given one, else the platform's per-user data
-// folder ($XDG_DATA_HOME/vontaro or ~/.local/share/vontaro on Linux).
+// The per-user data folder of the desktop: $XDG_DATA_HOME/vontaro when that is an absolute path,
+// else ~/.local/share/vontaro; elsewhere the one the platform gives.
+std::string defaultDocumentsFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome != nullptr && dataHome[0] == '/') {
+    return (std::filesystem::path(dataHome) / "vontaro").string();
+  }
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') {
+    return (std::filesystem::path(home) / ".local" / "share" / "vontaro").string();
+  }
+  char* path = SDL_GetPrefPath("", "vontaro");
+  if (path == nullptr) vt::fatal(vt::sdl::sdlError("Cannot find a folder for the documents"));
+  std::string folder = path;
+  SDL_free(path);
+  return folder;
+}
+
+// The player's folder, made when missing: the given one, else the per-user data folder.
 std::string documentsFolder(const Options& options) {
-  if (options.documents.empty()) {
-    char* path = SDL_GetPrefPath("", "vontaro");
-    if (path == nullptr) vt::fatal(vt::sdl::sdlError("Cannot find a folder for the documents"));
-    std::string folder = path;
-    SDL_free(path);
-    return folder;
-  }
+  const std::string folder =
+      options.documents.empty() ? defaultDocumentsFolder() : options.documents;
   std::error_code error;
-  std::filesystem::create_directories(options.documents, error);
-  if (error || !std::filesystem::is_directory(options.documents)) {
-    vt::fatal("Cannot make the documents folder " + options.documents + ": " + error.message());
+  std::filesystem::create_directories(folder, error);
+  if (error || !std::filesystem::is_directory(folder)) {
+    vt::fatal("Cannot make the documents folder " + folder + ": " + error.message());
   }
-  return options.documents;
+  return folder;
 }
 
 // Until the game's scenes are in: the game's backdrop colour and its name in the tile font.

@@ -85,6 +85,28 @@ TEST_F(ProgramTest, WithoutADisplayItDrawsOffscreenAndQuitsCleanly) {
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+TEST_F(ProgramTest, TheDefaultDocumentsFolderFollowsXdgDataHomeOnlyWhenItIsAnAbsolutePath) {
+  const std::string home = folder_.string();
+  const struct {
+    std::string dataHome;
+    std::filesystem::path expected;
+  } cases[] = {
+      {home + "/xdg", folder_ / "xdg" / "vontaro"},
+      {"", folder_ / ".local" / "share" / "vontaro"},
+      {"relative/data", folder_ / ".local" / "share" / "vontaro"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(folder_ / ".local");
+    const ProcessResult run =
+        runShell("cd '" + home + "' && HOME='" + home + "' XDG_DATA_HOME='" + c.dataHome +
+                 "' timeout 60 '" + VT_PROGRAM + "' --quit-after-frames 1");
+    EXPECT_EQ(run.status, 0) << c.dataHome << "\n" << run.output;
+    EXPECT_TRUE(std::filesystem::is_directory(c.expected))
+        << "XDG_DATA_HOME='" << c.dataHome << "'";
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "relative"));
+}
+
 TEST_F(ProgramTest, OpensARealWindowOnAVirtualDisplayAndClosesOnTheQuitEvent) {
   if (runShell("command -v xvfb-run").status != 0) {
     GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps.sh installs xvfb and xauth)";
