@@ -14,6 +14,9 @@ namespace {
 constexpr double kDegrees = std::numbers::pi / 180;
 // Weight is a pull per frame per frame at 30 frames a second.
 constexpr double kWeightPerSecondSquared = 900;
+// Emissions of one attached type in one update, and live particles of one emitter, at most.
+constexpr int kMostPerUpdate = 10000;
+constexpr std::size_t kMostAlive = 20000;
 
 double clamp01(double v) {
   return std::clamp(v, 0.0, 1.0);
@@ -72,6 +75,10 @@ void ParticleWorld::attach(const std::string& emitter, const std::string& typeNa
                            double durationMs, double delayMs) {
   Emitter* e = findMutable(emitter);
   if (e == nullptr) fatal("No particle emitter named " + emitter + ".");
+  if (!std::isfinite(rate) || rate < 0 || !std::isfinite(durationMs) || !std::isfinite(delayMs)) {
+    fatal("Bad emission of " + typeName + " on " + emitter +
+          ": rate, duration and delay must be numbers, the rate 0 or more.");
+  }
   Attachment attachment;
   attachment.type = &type(typeName);
   attachment.rate = rate;
@@ -159,11 +166,16 @@ void ParticleWorld::update(double dtMs) {
         const long long count = a.rate > 0 ? std::max(1LL, std::llround(a.rate)) : 0;
         for (long long i = 0; i < count; ++i) emit(e, a, a.beginMs);
       }
-      while (a.running && a.rate > 0) {
+      for (int made = 0; a.running && a.rate > 0; ++made) {
         const double at = a.beginMs + static_cast<double>(a.emitted) * 1000 / a.rate;
         if (at > now_) break;
         if (a.durationMs > 0 && at >= a.beginMs + a.durationMs) {
           a.running = false;
+          break;
+        }
+        if (made == kMostPerUpdate) {
+          // Far behind (a huge rate or step): skip to now rather than stall the frame.
+          a.emitted = static_cast<long long>((now_ - a.beginMs) * a.rate / 1000) + 1;
           break;
         }
         ++a.emitted;
@@ -175,6 +187,7 @@ void ParticleWorld::update(double dtMs) {
 }
 
 void ParticleWorld::emit(Emitter& e, Attachment& a, double atMs) {
+  if (e.particles.size() >= kMostAlive) return;
   const ParticleType& t = *a.type;
   Particle p;
   p.type = &t;

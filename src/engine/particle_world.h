@@ -7,7 +7,8 @@
 // An attached type emits `rate` particles a second from `delayMs` after the start for
 // `durationMs` (0: until stopped), the first after 1 / rate seconds, or at once when the emitter
 // emits at start. A burst start instead emits `rate` particles of each attached type once, after
-// its delay. Particles live in the units of the emitter's parent.
+// its delay. Particles live in the units of the emitter's parent. Work is bounded: one type
+// emits at most 10,000 particles an update and an emitter keeps at most 20,000 alive.
 
 #include <cstdint>
 #include <functional>

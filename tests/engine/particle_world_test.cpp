@@ -105,6 +105,16 @@ TEST(ParticleEmitters, StopClearAndRemoveAndMissingNamesAreHarmless) {
   world.createEmitter("F", 0, 0);
   EXPECT_THROW(world.attach("F", "Missing", 1, 0, 0), FatalError);
   EXPECT_THROW(world.type("Missing"), FatalError);
+  EXPECT_THROW(world.attach("F", "T", std::nan(""), 0, 0), FatalError);
+  EXPECT_THROW(world.attach("F", "T", INFINITY, 0, 0), FatalError);
+  EXPECT_THROW(world.attach("F", "T", -1, 0, 0), FatalError);
+  world.attach("F", "T", 1e12, 0, 0);  // absurd but finite: bounded work per update
+  world.start("F");
+  world.update(50);
+  EXPECT_EQ(world.find("F")->particles.size(), 10000u);
+  world.update(50);
+  world.update(50);
+  EXPECT_EQ(world.find("F")->particles.size(), 20000u);  // and no more alive at once
 }
 
 std::vector<Point> positionsAfter(std::uint32_t seed) {
