@@ -18,6 +18,7 @@
 namespace vt {
 
 class GraphicSheetsInterface;
+struct TileFonts;
 
 // Flags that outlive a reload of the scene that sets them.
 struct PGlobals {
@@ -35,6 +36,9 @@ struct Globals {
 
   // The sprite-sheet interface, made once at start-up (graphics/graphicSheetsInterface.h).
   std::shared_ptr<GraphicSheetsInterface> gsi;
+
+  // The four tile-font charsets, made once at start-up (graphics/tileFont.h).
+  std::shared_ptr<const TileFonts> TextVarlin;
 
   // The sounds loaded at start-up, by name ("button", "err", ...).
   std::map<std::string, SoundId> Sounds;
