@@ -1,12 +1,13 @@
 #pragma once
-// What the shared widgets draw, time and play with: the engine, the registry, the layout table
-// and the sprite sheets. One per app; widgets keep a reference to it.
+// What the shared widgets draw, time and play with: the engine, the registry, the layout table,
+// the sprite sheets and the text factories. One per app; widgets keep a reference to it.
 
 #include <string>
 
 #include "engine/engine.h"
 #include "foundation/globals.h"
 #include "foundation/scaling.h"
+#include "foundation/textFactories.h"
 #include "graphics/graphicSheetsInterface.h"
 
 namespace vt {
@@ -16,6 +17,7 @@ struct WidgetContext {
   Globals& globals;
   const Scaling& layout;
   const GraphicSheetsInterface& gsi;
+  const TextFactories& text;
 
   // Plays a sound of the registry's Sounds; a name not loaded plays nothing.
   void playSound(const std::string& name) const;

@@ -10,6 +10,7 @@
 #include "foundation/globals.h"
 #include "foundation/scaling.h"
 #include "graphics/graphicSheetsInterface.h"
+#include "graphics/tileFont.h"
 #include "graphics/widgetContext.h"
 #include "support/tempFolder.h"
 
@@ -35,7 +36,9 @@ struct GraphicsWorld {
   Scaling layout;
   Globals globals;
   GraphicSheetsInterface gsi{files, engine.pictures(), engine.timers()};
-  WidgetContext ui{engine, globals, layout, gsi};
+  TileFonts fonts = makeTileFonts(files, engine.pictures());
+  TextFactories text{fonts, layout};
+  WidgetContext ui{engine, globals, layout, gsi, text};
 };
 
 }  // namespace vt::test
