@@ -5,10 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "engine/sdl/png_file.h"
 
 namespace {
 
@@ -75,14 +78,24 @@ TEST_F(ProgramTest, ABadCommandLinePrintsWhyAndTheUsageAndExitsWithTwo) {
   }
 }
 
-TEST_F(ProgramTest, WithoutADisplayItDrawsOffscreenAndQuitsCleanly) {
+TEST_F(ProgramTest, WithoutADisplayItDrawsThroughTheEngineOffscreenAt30FramesASecond) {
   const std::filesystem::path shot = folder_ / "frame.png";
+  const auto start = std::chrono::steady_clock::now();
   const ProcessResult run =
       runProgram("--documents '" + folder_.string() +
-                 "' --size 320x426 --quit-after-frames 3 --screenshot '" + shot.string() + "'");
+                 "' --size 320x426 --quit-after-frames 15 --screenshot '" + shot.string() + "'");
+  const auto elapsed = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("offscreen"), std::string::npos) << run.output;
-  EXPECT_TRUE(std::filesystem::exists(shot));
+  // A paced loop, not a spinning one: 15 frames at 30 a second take half a second at least.
+  EXPECT_GE(elapsed, std::chrono::milliseconds(450));
+
+  vt::sdl::SurfacePtr loaded = vt::sdl::loadPicture(shot.string());
+  ASSERT_TRUE(loaded) << run.output;
+  vt::sdl::SurfacePtr frame(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  ASSERT_EQ(frame->w, 320);
+  const auto* pixels = static_cast<const Uint32*>(frame->pixels);
+  EXPECT_EQ(pixels[5 * frame->pitch / 4 + 5], 0xFF3B5998u) << "the backdrop's blue";
 }
 
 TEST_F(ProgramTest, TheDefaultDocumentsFolderFollowsXdgDataHomeOnlyWhenItIsAnAbsolutePath) {

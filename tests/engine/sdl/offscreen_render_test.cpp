@@ -94,9 +94,11 @@ TEST_F(OffscreenRenderTest, ARectangleAPictureAndAShapeLandWhereTheContentSaysAt
   box.y = 20;
   box.fill = {0, 1, 0, 1};
 
+  EXPECT_FALSE(engine.pictures().load((scratch_ / "absent.png").string()));
   const auto picture = engine.pictures().load(writeTwoColourPicture());
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->width, 16);
+  EXPECT_EQ(host.pictures().count(), 1u);
   Image& image = engine.stage().add<Image>(wholePicture(*picture), 64, 64);  // 128..192 x 100..164
   image.x = 160;
   image.y = 132;
