@@ -236,13 +236,24 @@ TEST_F(ShippedCatalogue, DependencySeedsNameLevelsOfTheirJourneyAndBothStatuses)
     };
     const nlohmann::json depn = files_->jsonStructRead(seed, Base::resource);
     ASSERT_TRUE(depn.is_object()) << seed;
+    std::map<std::string, std::vector<std::string>> waitsFor;
     for (const auto& [level, record] : depn.items()) {
       EXPECT_TRUE(known(level)) << seed << " names " << level;
       EXPECT_TRUE(record.at("any").get<bool>()) << seed << " " << level;
       for (const auto& [required, status] : record.at("depends").items()) {
-        EXPECT_TRUE(known(required) && required != level) << seed << " requires " << required;
+        EXPECT_TRUE(known(required) && required != level) << seed << " waitsFor " << required;
         statuses.insert(status.get<std::string>());
+        waitsFor[level].push_back(required);
       }
+    }
+    // Every level can be opened: taking levels in catalogue order, each one's requirements come
+    // before it, so there is no circle and the first level is open from the start.
+    std::set<std::string> before;
+    for (const auto& l : levels) {
+      for (const auto& r : waitsFor[l]) {
+        EXPECT_TRUE(before.contains(r)) << j << "/" << l << " waits for the later level " << r;
+      }
+      before.insert(l);
     }
   }
   EXPECT_EQ(statuses, (std::set<std::string>{"COMP", "GS"}));
