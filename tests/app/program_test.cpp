@@ -98,6 +98,16 @@ TEST_F(ProgramTest, WithoutADisplayItDrawsThroughTheEngineOffscreenAt30FramesASe
   EXPECT_EQ(pixels[5 * frame->pitch / 4 + 5], 0xFF3B5998u) << "the backdrop's blue";
 }
 
+TEST_F(ProgramTest, AContentErrorIsLoggedAndEndsTheProgramWithAFailure) {
+  std::filesystem::create_directories(folder_ / "empty_resources");
+  const ProcessResult run =
+      runProgram("--documents '" + folder_.string() + "' --resources '" +
+                 (folder_ / "empty_resources").string() + "' --quit-after-frames 5");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("vontaro: fatal: Missing tile font descriptor"), std::string::npos)
+      << run.output;
+}
+
 TEST_F(ProgramTest, TheDefaultDocumentsFolderFollowsXdgDataHomeOnlyWhenItIsAnAbsolutePath) {
   const std::string home = folder_.string();
   const struct {
