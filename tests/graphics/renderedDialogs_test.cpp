@@ -1,0 +1,110 @@
+// The general dialog drawn offscreen by the SDL backend and saved as PNG for review (in the
+// system's temporary folder, vt_review/); a few pixels are checked so that a broken frame fails.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/engine.h"
+#include "engine/sdl/png_file.h"
+#include "engine/sdl/sdl_platform.h"
+#include "foundation/dbug.h"
+#include "foundation/files.h"
+#include "foundation/scaling.h"
+#include "graphics/graphicSheetsInterface.h"
+#include "graphics/popupDialog.h"
+#include "graphics/tileFont.h"
+#include "graphics/widgetContext.h"
+#include "support/tempFolder.h"
+
+namespace vt {
+namespace {
+
+struct Screen : Scene {
+  void create(SceneEvent& event) override {
+    // A busy screen under the dialog, so the half-dark backdrop shows.
+    for (int i = 0; i < 8; ++i) {
+      Rect& stripe = event.view.add<Rect>(320, 26);
+      stripe.anchorY = 0;
+      stripe.x = 160;
+      stripe.y = i * 54;
+      stripe.fill = {0.9, 0.8, 0.2, 1};
+    }
+  }
+};
+
+sdl::SdlPlatformOptions offscreen(const test::TempFolder& documents) {
+  sdl::SdlPlatformOptions options;
+  options.width = 640;
+  options.height = 852;
+  options.documents = documents.path();
+  options.offscreen = true;
+  return options;
+}
+
+struct RenderedWorld {
+  test::TempFolder documents;
+  sdl::SdlPlatform host{offscreen(documents)};
+  Engine engine{host.platform()};
+  DebugLog log{[] { return 0.0; }, false};
+  Files files{VT_SOURCE_RESOURCES, documents.path(), log};
+  Scaling layout;
+  Globals globals;
+  GraphicSheetsInterface gsi{files, engine.pictures(), engine.timers()};
+  TileFonts fonts = makeTileFonts(files, engine.pictures());
+  TextFactories text{fonts, layout};
+  WidgetContext ui{engine, globals, layout, gsi, text};
+
+  RenderedWorld() {
+    engine.scenes().add("screen", [] { return std::make_unique<Screen>(); });
+    addPopupDialog(engine.scenes(), ui);
+    engine.scenes().go("screen");
+    engine.advance(1);
+  }
+
+  // Draws the frame, saves it and gives the pixel at a content point.
+  Uint32 renderAndSave(const std::string& name, double probeX, double probeY) {
+    engine.render();
+    sdl::SurfacePtr shot = host.capture();
+    const auto folder = std::filesystem::temp_directory_path() / "vt_review";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(sdl::savePng(*shot, (folder / (name + ".png")).string()));
+    sdl::SurfacePtr argb(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    const auto* row =
+        static_cast<const Uint8*>(argb->pixels) + static_cast<int>(probeY * 2) * argb->pitch;
+    return reinterpret_cast<const Uint32*>(row)[static_cast<int>(probeX * 2)];
+  }
+};
+
+Uint32 opaque(Color c) {
+  const auto byte = [](double v) { return static_cast<Uint32>(v * 255 + 0.5); };
+  return 0xFF000000 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+}
+
+TEST(RenderedDialog, HeaderWithYesAndNo) {
+  RenderedWorld w;
+  showPopupDialog(w.engine.scenes(), {.text = "Want to do us a favour and review this game?",
+                                      .header = "PLEASE",
+                                      .yesFunc = [] {},
+                                      .noFunc = [] {}});
+  w.engine.advance(1);
+  // The panel's edge, left of the text: BACK_BLUE.
+  EXPECT_EQ(w.renderAndSave("dialog_header_yes_no", 3, 213), opaque(constants::COLORS.BACK_BLUE));
+}
+
+TEST(RenderedDialog, PictureWithALongText) {
+  RenderedWorld w;
+  showPopupDialog(w.engine.scenes(),
+                  {.text = "Every word you make must join the tiles already on the board, "
+                           "read left to right or top to bottom, and be found in the word list. "
+                           "Cover a blue end square to complete the game; reach the gold-star "
+                           "target to earn the gold star. Words on double and triple squares "
+                           "score more, and finishing within the move target adds fifty points.",
+                   .image = "Y_question",
+                   .okFunc = [] {}});
+  w.engine.advance(1);
+  EXPECT_EQ(w.renderAndSave("dialog_image_long_text", 3, 213), opaque(constants::COLORS.BACK_BLUE));
+}
+
+}  // namespace
+}  // namespace vt
