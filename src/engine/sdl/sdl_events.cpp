@@ -75,8 +75,9 @@ void SdlEvents::translate(const SDL_Event& event, std::vector<WindowEvent>& out)
     case SDL_FINGERUP: {
       auto found = std::find(fingers_.begin(), fingers_.end(), event.tfinger.fingerId);
       if (event.type == SDL_FINGERDOWN && found == fingers_.end()) {
-        found = std::find(fingers_.begin(), fingers_.end(), SDL_FingerID{-1});
-        if (found == fingers_.end()) found = fingers_.insert(fingers_.end(), SDL_FingerID{-1});
+        // The lowest free id, so that ids stay small however many touches come and go.
+        found = std::find(fingers_.begin(), fingers_.end(), std::nullopt);
+        if (found == fingers_.end()) found = fingers_.insert(fingers_.end(), std::nullopt);
         *found = event.tfinger.fingerId;
       }
       if (found == fingers_.end()) break;  // a finger that went down before the game started
@@ -86,7 +87,7 @@ void SdlEvents::translate(const SDL_Event& event, std::vector<WindowEvent>& out)
                                                             : TouchPhase::Moved;
       out.emplace_back(WindowTouch{phase, event.tfinger.x * windowWidth(),
                                    event.tfinger.y * windowHeight(), id});
-      if (phase == TouchPhase::Ended) *found = SDL_FingerID{-1};
+      if (phase == TouchPhase::Ended) found->reset();
       break;
     }
     case SDL_KEYDOWN:

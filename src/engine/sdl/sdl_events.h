@@ -35,7 +35,8 @@ class SdlEvents : public EventSource {
   bool mouseDown_ = false;
   double mouseX_ = 0;
   double mouseY_ = 0;
-  std::vector<SDL_FingerID> fingers_;  // the touch id of a finger is its index + 1
+  // The finger down under each touch id (index + 1); nothing for an id free again.
+  std::vector<std::optional<SDL_FingerID>> fingers_;
 };
 
 }  // namespace vt::sdl

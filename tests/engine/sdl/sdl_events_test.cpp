@@ -109,6 +109,11 @@ TEST_F(SdlEventsTest, FingersAreTouchesInWindowPixelsEachWithItsOwnId) {
   EXPECT_NE(first.id, SdlEvents::kMouseTouch);
   EXPECT_EQ(lifted.phase, TouchPhase::Ended);
   EXPECT_EQ(lifted.id, first.id);
+
+  push(finger(SDL_FINGERDOWN, 55, 0.2f, 0.2f));
+  const std::vector<WindowEvent> next = events_.poll();
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_EQ(std::get<WindowTouch>(next[0]).id, first.id) << "a lifted finger's id is free again";
 }
 
 TEST_F(SdlEventsTest, ThePhonesBackgroundAndMemoryWarningsAreSystemEvents) {
