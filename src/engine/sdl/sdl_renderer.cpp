@@ -22,8 +22,10 @@ SDL_BlendMode toSdl(BlendMode blend) {
   return blend == BlendMode::Normal ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
 }
 
+// No turn or shear, or one too small to move a pixel (a half turn leaves rounding behind).
 bool upright(const Affine& t) {
-  return t.b == 0 && t.c == 0;
+  constexpr double kTiny = 1e-9;
+  return std::abs(t.b) < kTiny && std::abs(t.c) < kTiny;
 }
 
 SDL_FPoint toPixels(const DrawItem& item, const ContentMapping& mapping, Point local) {

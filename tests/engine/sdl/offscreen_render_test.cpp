@@ -103,6 +103,16 @@ TEST_F(OffscreenRenderTest, ARectangleAPictureAndAShapeLandWhereTheContentSaysAt
   image.x = 160;
   image.y = 132;
 
+  Image& turned = engine.stage().add<Image>(wholePicture(*picture), 32, 32);  // 224..256 x 116..148
+  turned.x = 240;
+  turned.y = 132;
+  turned.rotation = 180;  // upside down: blue above red
+
+  Image& quarter = engine.stage().add<Image>(wholePicture(*picture), 32, 32);  // drawn as triangles
+  quarter.x = 240;
+  quarter.y = 200;
+  quarter.rotation = 90;  // a quarter turn clockwise: red on the right
+
   Rect& tilted = engine.stage().add<Rect>(40, 40, 6);  // rotated, rounded: drawn as triangles
   tilted.x = 160;
   tilted.y = 300;
@@ -125,6 +135,10 @@ TEST_F(OffscreenRenderTest, ARectangleAPictureAndAShapeLandWhereTheContentSaysAt
       {"picture, top half", 160 * 2, 110 * 2, kRed},
       {"picture, bottom half", 160 * 2, 155 * 2, kBlue},
       {"just left of the picture", 127 * 2, 130 * 2, kWhite},
+      {"half-turned picture, top half", 240 * 2, 120 * 2, kBlue},
+      {"half-turned picture, bottom half", 240 * 2, 144 * 2, kRed},
+      {"quarter-turned picture, left half", 232 * 2, 200 * 2, kBlue},
+      {"quarter-turned picture, right half", 248 * 2, 200 * 2, kRed},
       {"tilted box, centre", 320, 600, kBlue},
       {"tilted box, on its diagonal above the upright top edge", 320, 600 - 2 * 24, kBlue},
       {"tilted box, where its upright corner would be", 320 + 2 * 19, 600 - 2 * 19, kWhite},
