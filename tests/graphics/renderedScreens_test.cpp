@@ -1,5 +1,6 @@
-// The general dialog drawn offscreen by the SDL backend and saved as PNG for review (in the
-// system's temporary folder, vt_review/); a few pixels are checked so that a broken frame fails.
+// The general dialog and the instruction browser drawn offscreen by the SDL backend and saved as
+// PNG for review (in the system's temporary folder, vt_review/); a few pixels are checked so
+// that a broken frame fails.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "engine/sdl/sdl_platform.h"
 #include "foundation/dbug.h"
 #include "foundation/files.h"
+#include "foundation/instructionBrowser.h"
 #include "foundation/scaling.h"
 #include "graphics/graphicSheetsInterface.h"
 #include "graphics/popupDialog.h"
@@ -104,6 +106,29 @@ TEST(RenderedDialog, PictureWithALongText) {
                    .okFunc = [] {}});
   w.engine.advance(1);
   EXPECT_EQ(w.renderAndSave("dialog_image_long_text", 3, 213), opaque(constants::COLORS.BACK_BLUE));
+}
+
+struct Menu : Scene {};
+
+TEST(RenderedInstructions, TopSceneAndAPage) {
+  RenderedWorld w;
+  w.engine.scenes().add("menu", [] { return std::make_unique<Menu>(); });
+  InstructionBrowser browser(w.ui, w.files, w.log);
+  browser.openInstructions("menu");
+  w.engine.advance(150);
+  ASSERT_EQ(w.engine.scenes().current(), "INFO");
+  // Left of the entries, below the header band: the backdrop.
+  EXPECT_EQ(w.renderAndSave("instructions_top", 3, 200), opaque(constants::COLORS.BACK_BLUE));
+
+  // The first entry, then its first entry: a page.
+  w.engine.input().touch(TouchPhase::Began, 30, 1.5 * w.layout.LOCAL_INSTRUCTION_HEADER);
+  w.engine.input().touch(TouchPhase::Ended, 30, 1.5 * w.layout.LOCAL_INSTRUCTION_HEADER);
+  w.engine.advance(300);
+  w.engine.input().touch(TouchPhase::Began, 30, 1.5 * w.layout.LOCAL_INSTRUCTION_HEADER);
+  w.engine.input().touch(TouchPhase::Ended, 30, 1.5 * w.layout.LOCAL_INSTRUCTION_HEADER);
+  w.engine.advance(300);
+  ASSERT_EQ(w.engine.scenes().current(), "INFO_How to play_Start and end");
+  EXPECT_EQ(w.renderAndSave("instructions_page", 1, 420), opaque(constants::COLORS.BACK_BLUE));
 }
 
 }  // namespace
