@@ -269,3 +269,44 @@ TEST_F(BrowserTest, ABrokenDirectiveStopsWhenThePageIsShown) {
 
 }  // namespace
 }  // namespace vt
+
+namespace vt {
+namespace {
+
+// Every folder of the shipped instructions opens as a browser scene: its entries, its page,
+// its directives and its pictures all build.
+TEST(ShippedInstructions, EveryFolderOpensAsABrowserScene) {
+  test::GraphicsWorld w;
+  w.engine.scenes().add("menu", [] { return std::make_unique<Menu>(); });
+  w.engine.scenes().go("menu");
+  InstructionBrowser browser(w.ui, w.files, w.log);
+  struct Folder {
+    std::string scene;
+    BrowserParams params;
+  };
+  std::vector<Folder> toOpen = {{kInstructionsTop, {kInstructionsDir, "Instructions", "menu"}}};
+  int pages = 0;
+  while (!toOpen.empty()) {
+    const Folder folder = toOpen.back();
+    toOpen.pop_back();
+    SCOPED_TRACE(folder.params.dir);
+    ASSERT_NO_THROW({
+      browser.goTo(folder.scene, folder.params);
+      w.engine.advance(150);
+    });
+    ASSERT_EQ(w.engine.scenes().current(), folder.scene);
+    for (const std::string& entry : w.files.readDir(folder.params.dir)) {
+      const std::string title = entry.substr(2);
+      if (title.ends_with(".txt")) {
+        ++pages;
+        break;
+      }
+      toOpen.push_back(
+          {folder.scene + "_" + title, {folder.params.dir + "/" + entry, title, "menu"}});
+    }
+  }
+  EXPECT_GT(pages, 0);
+}
+
+}  // namespace
+}  // namespace vt
