@@ -15,7 +15,8 @@ namespace vt {
 
 namespace {
 
-// What the buttons and the back key share; it outlives the view for the back key's timer.
+// What the buttons and the back key share; it outlives the view for the back key's timer. The
+// first tap on a button or release of the back key answers; later ones are swallowed.
 struct Answer {
   Globals& globals;
   std::optional<KeyListener> saved;
@@ -23,16 +24,6 @@ struct Answer {
 
   void giveBack() const { setBackKey(globals, saved.value_or(KeyListener{})); }
 };
-
-// The first answer gives the back key back and wins; later ones do nothing.
-std::function<void()> once(std::shared_ptr<Answer> answer, std::function<void()> callback) {
-  return [answer = std::move(answer), callback = std::move(callback)] {
-    if (answer->answered) return;
-    answer->answered = true;
-    answer->giveBack();
-    if (callback) callback();
-  };
-}
 
 class PopupDialog : public Scene {
  public:
@@ -84,18 +75,34 @@ class PopupDialog : public Scene {
     setBackKey(ui_.globals, backKeyListener(p));
 
     const double buttonsY = top + H - 1.2 * T;
-    if (p.okFunc) {
-      view.insert(subMenuItem(ui_, "OK", once(answer_, p.okFunc), centreX, buttonsY)).name = "OK";
-    }
+    if (p.okFunc) addButton(view, "OK", p.okFunc, centreX, buttonsY);
     if (p.yesFunc) {
-      Group& yes = view.insert(
-          subMenuItem(ui_, "YES", once(answer_, p.yesFunc), l.LOCAL_WIDTH / 4, buttonsY));
-      yes.name = "YES";
-      const double yesWidth = menuItemBox(yes).width;
-      view.insert(subMenuItem(ui_, "NO", once(answer_, p.noFunc), l.LOCAL_WIDTH * 3 / 4, buttonsY,
-                              MenuItemOptions{.WIDTH = yesWidth}))
-          .name = "NO";
+      Group& yes = addButton(view, "YES", p.yesFunc, l.LOCAL_WIDTH / 4, buttonsY);
+      addButton(view, "NO", p.noFunc, l.LOCAL_WIDTH * 3 / 4, buttonsY,
+                MenuItemOptions{.WIDTH = menuItemBox(yes).width});
     }
+  }
+
+  // A framed button that gives the back key back before its callback, and takes a tap only
+  // while the dialog has not answered.
+  Group& addButton(Group& view, const std::string& label, std::function<void()> callback, double x,
+                   double y, std::optional<MenuItemOptions> options = std::nullopt) {
+    std::shared_ptr<Answer> answer = answer_;
+    Group& button = view.insert(subMenuItem(
+        ui_, label,
+        [answer, callback] {
+          answer->giveBack();
+          if (callback) callback();
+        },
+        x, y, options));
+    button.name = label;
+    Rect& box = menuItemBox(button);
+    box.onTap([answer, handler = box.tapListener()](const TapEvent& event) {
+      if (answer->answered) return true;
+      answer->answered = true;
+      return handler(event);
+    });
+    return button;
   }
 
   // The back key answers NO, else OK, BACK_KEY_DELAY ms after its release.

@@ -2,8 +2,9 @@
 // The general dialog: a modal overlay over the current scene with a message in the tile font,
 // a picture or a tile word above it, and an OK button or YES and NO buttons. It never closes
 // itself: the caller's callbacks close it (hidePopupDialog). Before any callback runs it gives
-// the back key back to the listener that was installed when it opened. It answers once: after
-// the first callback, by button or back key, further taps and keys on it do nothing.
+// the back key back to the listener that was installed when it opened. It answers once: the
+// first tap on a button or release of the back key decides, and later taps and keys on it do
+// nothing, so a double tap can never run both YES and NO.
 
 #include <functional>
 #include <optional>

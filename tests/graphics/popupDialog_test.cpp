@@ -187,23 +187,41 @@ TEST_F(DialogTest, ButtonGivesTheKeyBackBeforeItsCallback) {
   EXPECT_TRUE(screenListenerBack);
 }
 
-TEST_F(DialogTest, AnswersOnceWhateverIsTappedOrPressedAfterTheFirstAnswer) {
-  open({.text = "Spend a peek?", .yesFunc = answer("yes"), .noFunc = answer("no")});
-  tap("YES");
-  w.engine.advance(50);
-  tap("NO");
-  EXPECT_EQ(button("NO").fill, pressedColour());  // the tap reached NO
-  w.engine.advance(500);
-  EXPECT_EQ(log, std::vector<std::string>{"yes"});
+TEST_F(DialogTest, TheFirstTapOrBackKeyAnswersAndLaterOnesDoNothing) {
+  struct Row {
+    std::vector<std::string> inputs;  // 50 ms apart
+    std::vector<std::string> answered;
+  };
+  const Row rows[] = {
+      {{"YES"}, {"yes"}},        {{"NO"}, {"no"}},           {{"YES", "YES"}, {"yes"}},
+      {{"YES", "NO"}, {"yes"}},  {{"NO", "YES"}, {"no"}},    {{"YES", "back"}, {"yes"}},
+      {{"back", "YES"}, {"no"}}, {{"back", "back"}, {"no"}},  // a second release during the delay
+  };
+  for (const Row& row : rows) {
+    log.clear();
+    open({.text = "Spend a peek?", .yesFunc = answer("yes"), .noFunc = answer("no")});
+    for (const std::string& input : row.inputs) {
+      if (input == "back") {
+        w.world.backKey();
+      } else {
+        tap(input);
+      }
+      w.engine.advance(50);
+    }
+    w.engine.advance(500);
+    EXPECT_EQ(log, row.answered) << row.inputs.front() << " then " << row.inputs.back();
+    // The answer gave the key back to the screen.
+    w.world.backKey();
+    EXPECT_EQ(log.back(), "screen back");
+  }
+}
 
-  log.clear();
-  open({.text = "Spend a peek?", .yesFunc = answer("yes"), .noFunc = answer("no")});
-  w.world.backKey();
-  w.engine.advance(50);
-  w.world.backKey();  // a second release during the delay
-  tap("YES");         // and a tap
-  w.engine.advance(500);
-  EXPECT_EQ(log, std::vector<std::string>{"no"});
+TEST_F(DialogTest, AButtonTappedAfterTheAnswerDoesNotFlash) {
+  open({.text = "Sure?", .yesFunc = answer("yes"), .noFunc = answer("no")});
+  tap("YES");
+  EXPECT_EQ(button("YES").fill, pressedColour());
+  tap("NO");
+  EXPECT_EQ(button("NO").fill, menuHeadColour());
 }
 
 }  // namespace
