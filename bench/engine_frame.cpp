@@ -8,62 +8,17 @@
 #include <memory>
 #include <string>
 
+#include "busy_screen.h"
 #include "engine/engine.h"
 #include "engine/headless.h"
-#include "engine/image.h"
 #include "engine/particle_kit.h"
-#include "engine/shapes.h"
-#include "engine/sprite.h"
 
 namespace {
 
 struct BusyScreen {
-  static constexpr int kObjects = 300;
-
   BusyScreen() {
-    vt::Group& view = engine.stage();
     const vt::PictureRegion tile{1, {0, 0, 48, 48}, 48, 48, {0, 0, 48, 48}};
-    int made = 0;
-    while (made < kObjects) {
-      vt::Group& row = view.add<vt::Group>();  // 1 group + 9 children per row
-      row.y = (made / 10) * 12.0;
-      ++made;
-      for (int i = 0; i < 9 && made < kObjects; ++i, ++made) {
-        vt::DisplayObject* object = nullptr;
-        switch (made % 4) {
-          case 0:
-            object = &row.add<vt::Image>(tile, 34, 34);
-            break;
-          case 1:
-            object = &row.add<vt::Rect>(34, 34, 8);
-            break;
-          case 2:
-            object = &row.add<vt::Circle>(10);
-            break;
-          default: {
-            vt::SpriteSequence seq{{tile, tile, tile}, 300, 0, vt::LoopDirection::Bounce};
-            auto& sprite = row.add<vt::Sprite>(seq, engine.timers());
-            sprite.play();
-            object = &sprite;
-          }
-        }
-        object->x = i * 35.0;
-        if (made % 3 == 0) keepMoving(*object);
-      }
-    }
-  }
-
-  void keepMoving(vt::DisplayObject& object) {
-    vt::Ref<vt::DisplayObject> ref = object.ref();
-    engine.transitions().to(
-        object, {.x = object.x + 20, .rotation = 360},
-        {.time = 1000, .easing = vt::Easing::InOutSine, .onComplete = [this, ref] {
-           if (vt::DisplayObject* o = ref.get()) {
-             o->x -= 20;
-             o->rotation = 0;
-             keepMoving(*o);
-           }
-         }});
+    bench::addBusyObjects(engine, engine.stage(), tile);
   }
 
   vt::HeadlessPlatform host;

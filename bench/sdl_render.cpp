@@ -8,11 +8,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "busy_screen.h"
 #include "engine/engine.h"
-#include "engine/image.h"
 #include "engine/sdl/sdl_platform.h"
-#include "engine/shapes.h"
-#include "engine/sprite.h"
 
 namespace {
 
@@ -36,64 +34,12 @@ vt::Picture tilePicture(vt::sdl::SdlPictures& pictures) {
 }
 
 struct BusyScreen {
-  static constexpr int kObjects = 300;
-
   BusyScreen() {
-    vt::Group& view = engine.stage();
-    vt::Rect& backdrop = view.add<vt::Rect>(320, 426);
+    vt::Rect& backdrop = engine.stage().add<vt::Rect>(320, 426);
     backdrop.x = 160;
     backdrop.y = 213;
     backdrop.fill = {0.23, 0.35, 0.6, 1};
-    const vt::PictureRegion tile = vt::wholePicture(tilePicture(host.pictures()));
-    int made = 0;
-    while (made < kObjects) {
-      vt::Group& row = view.add<vt::Group>();  // 1 group + 9 children per row
-      row.y = (made / 10) * 12.0;
-      ++made;
-      for (int i = 0; i < 9 && made < kObjects; ++i, ++made) {
-        vt::DisplayObject* object = nullptr;
-        switch (made % 4) {
-          case 0:
-            object = &row.add<vt::Image>(tile, 34, 34);
-            break;
-          case 1: {
-            auto& rect = row.add<vt::Rect>(34, 34, 8);
-            rect.fill = {0.44, 0.78, 0.22, 1};
-            rect.stroke = {0, 0, 0, 1};
-            rect.strokeWidth = 1;
-            object = &rect;
-            break;
-          }
-          case 2: {
-            auto& circle = row.add<vt::Circle>(10);
-            circle.fill = {1, 0.16, 0.16, 0.8};
-            object = &circle;
-            break;
-          }
-          default: {
-            vt::SpriteSequence seq{{tile, tile, tile}, 300, 0, vt::LoopDirection::Bounce};
-            auto& sprite = row.add<vt::Sprite>(seq, engine.timers());
-            sprite.play();
-            object = &sprite;
-          }
-        }
-        object->x = i * 35.0;
-        if (made % 3 == 0) keepMoving(*object);
-      }
-    }
-  }
-
-  void keepMoving(vt::DisplayObject& object) {
-    vt::Ref<vt::DisplayObject> ref = object.ref();
-    engine.transitions().to(
-        object, {.x = object.x + 20, .rotation = 360},
-        {.time = 1000, .easing = vt::Easing::InOutSine, .onComplete = [this, ref] {
-           if (vt::DisplayObject* o = ref.get()) {
-             o->x -= 20;
-             o->rotation = 0;
-             keepMoving(*o);
-           }
-         }});
+    bench::addBusyObjects(engine, engine.stage(), vt::wholePicture(tilePicture(host.pictures())));
   }
 
   vt::sdl::SdlPlatform host{offscreen()};
