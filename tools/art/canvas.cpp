@@ -169,6 +169,34 @@ void Canvas::fill(const Path& path, const Paint& paint, double opacity) {
   }
 }
 
+void Canvas::shade(const std::function<Color(Vec2)>& colourAt, int samples) {
+  const int n = std::max(1, samples);
+  const double share = 1.0 / (n * n);
+  for (int row = 0; row < height_; ++row) {
+    for (int col = 0; col < width_; ++col) {
+      // Averaged premultiplied, so a transparent sample adds no colour.
+      double r = 0, g = 0, b = 0, a = 0;
+      for (int sy = 0; sy < n; ++sy) {
+        for (int sx = 0; sx < n; ++sx) {
+          const Color c = colourAt({col + (sx + 0.5) / n, row + (sy + 0.5) / n});
+          const double ca = clamp01(c.a);
+          r += c.r * ca;
+          g += c.g * ca;
+          b += c.b * ca;
+          a += ca;
+        }
+      }
+      if (a <= 0) continue;
+      float* d = &px_[(size_t(row) * size_t(width_) + size_t(col)) * 4];
+      const double keep = 1 - a * share;
+      d[0] = float(r * share + d[0] * keep);
+      d[1] = float(g * share + d[1] * keep);
+      d[2] = float(b * share + d[2] * keep);
+      d[3] = float(a * share + d[3] * keep);
+    }
+  }
+}
+
 void Canvas::draw(const Canvas& src, int x, int y, double opacity) {
   for (int sy = 0; sy < src.height_; ++sy) {
     const int dy = y + sy;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,10 @@ class Canvas {
   int height() const { return height_; }
 
   void fill(const Path& path, const Paint& paint, double opacity = 1);
+  // Composites, source-over, a colour worked out for every pixel: the mean of `colourAt` over a
+  // grid of `samples` x `samples` points in the pixel (canvas pixel units). For smooth pictures
+  // such as soft light, drawn at each scale's own resolution rather than built of rings.
+  void shade(const std::function<Color(Vec2)>& colourAt, int samples = 2);
   // Draws `src` with its top-left corner at (x, y), source-over.
   void draw(const Canvas& src, int x, int y, double opacity = 1);
   Canvas crop(int x, int y, int width, int height) const;

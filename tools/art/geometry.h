@@ -32,6 +32,12 @@ struct Affine {
             a * inner.e + c * inner.f + e, b * inner.e + d * inner.f + f};
   }
 
+  // The map that undoes this one (which must not be degenerate).
+  Affine inverse() const {
+    const double det = a * d - b * c;
+    return {d / det, -b / det, -c / det, a / det, (c * f - d * e) / det, (b * e - a * f) / det};
+  }
+
   // Mean linear scale, used to keep curve flattening fine enough in pixels.
   double scale() const { return std::sqrt(std::fabs(a * d - b * c)); }
 

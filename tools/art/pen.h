@@ -14,6 +14,12 @@ class Pen {
     canvas_->fill(path.transformed(map_), paint.transformed(map_), opacity);
   }
 
+  // Shades every pixel of the canvas with `colourAt`, given points in the pen's own units.
+  void shade(const std::function<Color(Vec2)>& colourAt, int samples = 2) const {
+    const Affine back = map_.inverse();
+    canvas_->shade([&](Vec2 p) { return colourAt(back.apply(p)); }, samples);
+  }
+
   // A pen whose units are mapped by `local` first.
   Pen with(const Affine& local) const { return Pen(*canvas_, map_.after(local)); }
 

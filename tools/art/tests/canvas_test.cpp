@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "pen.h"
+
 namespace vt::art {
 namespace {
 
@@ -62,6 +66,34 @@ TEST(Canvas, CropKeepsPixelsAndLeavesOutsideTransparent) {
   const Canvas part = c.crop(1, 1, 2, 2);
   EXPECT_EQ(alphaAt(part, 0, 0), 255);
   EXPECT_EQ(alphaAt(part, 1, 1), 0);
+}
+
+TEST(Canvas, ShadeAveragesItsSamplesAndCompositesOver) {
+  Canvas c(2, 1);
+  c.fill(rect(0, 0, 2, 1), Color{0, 0, 1, 1});
+  // Left half of each pixel red, right half clear: half red over blue.
+  c.shade([](Vec2 p) { return Color{1, 0, 0, p.x - std::floor(p.x) < 0.5 ? 1.0 : 0.0}; });
+  const auto px = c.rgba8();
+  EXPECT_NEAR(px[0], 128, 1);
+  EXPECT_EQ(px[1], 0);
+  EXPECT_NEAR(px[2], 128, 1);
+  EXPECT_EQ(px[3], 255);
+}
+
+TEST(Pen, ShadeIsGivenPointsInThePensOwnUnits) {
+  // Two canvas pixels to a unit, the origin one unit in: only the unit square from (0, 0) to
+  // (1, 1) is painted, which is canvas pixels 2 and 3 of the top two rows.
+  Canvas c(6, 3);
+  const Pen pen(c, Affine::scaling(2, 2).after(Affine::translate(1, 0)));
+  pen.shade([](Vec2 p) {
+    const bool inside = p.x >= 0 && p.x < 1 && p.y >= 0 && p.y < 1;
+    return Color{1, 1, 1, inside ? 1.0 : 0.0};
+  });
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      EXPECT_EQ(alphaAt(c, x, y), (x == 2 || x == 3) && y < 2 ? 255 : 0) << x << ", " << y;
+    }
+  }
 }
 
 TEST(Colour, HexTextGivesFractionsAndRejectsOtherForms) {
