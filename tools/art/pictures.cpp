@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "descriptor.h"
@@ -51,6 +52,60 @@ class Sequence {
   unsigned state_;
 };
 
+double sq(double v) {
+  return v * v;
+}
+
+// 0 below `from`, 1 above `to`, easing smoothly between.
+double smoothstep(double from, double to, double v) {
+  const double t = std::clamp((v - from) / (to - from), 0.0, 1.0);
+  return t * t * (3 - 2 * t);
+}
+
+// `v` up to 0.6, then bending smoothly (no kink to show as a ring) to 1 at 1.4 and beyond.
+double softLimit(double v) {
+  constexpr double kKnee = 0.6;
+  if (v <= kKnee) return v;
+  if (v >= 2 - kKnee) return 1;
+  return v - sq(v - kKnee) / (4 * (1 - kKnee));
+}
+
+// A repeatable value in 0..1 for a lattice point.
+double latticeValue(int x, int y, unsigned seed) {
+  unsigned n = unsigned(x) * 73856093u ^ unsigned(y) * 19349663u ^ seed * 83492791u;
+  n = (n ^ (n >> 13)) * 1274126177u;
+  n ^= n >> 16;
+  return double(n & 0xffffu) / 65535.0;
+}
+
+// Smooth value noise in 0..1, lattice points one unit apart.
+double valueNoise(double x, double y, unsigned seed) {
+  const double fx = std::floor(x), fy = std::floor(y);
+  const int ix = int(fx), iy = int(fy);
+  const auto ease = [](double t) { return t * t * t * (t * (t * 6 - 15) + 10); };
+  const double u = ease(x - fx), v = ease(y - fy);
+  const double top = std::lerp(latticeValue(ix, iy, seed), latticeValue(ix + 1, iy, seed), u);
+  const double bottom =
+      std::lerp(latticeValue(ix, iy + 1, seed), latticeValue(ix + 1, iy + 1, seed), u);
+  return std::lerp(top, bottom, v);
+}
+
+// Value noise with `octaves` ever finer layers, each half as strong, in 0..1.
+double fractalNoise(double x, double y, unsigned seed, int octaves) {
+  double sum = 0, weight = 1, total = 0, scale = 1;
+  for (int i = 0; i < octaves; ++i) {
+    sum += weight * valueNoise(x * scale, y * scale, seed + unsigned(i));
+    // Each layer turned about 37 degrees from the last, so the lattice does not show.
+    const double turned = 0.8 * x - 0.6 * y;
+    y = 0.6 * x + 0.8 * y;
+    x = turned;
+    total += weight;
+    weight /= 2;
+    scale *= 2.03;
+  }
+  return sum / total;
+}
+
 void loadingBar(const Pen& pen, double w, double h, const OutlineFont& font) {
   // The word LOADING in seven yellow tiles on a rack-green band.
   pen.fill(roundRect(0, h * 0.06, w, h * 0.9, h * 0.3), kDarkRackGreen);
@@ -67,20 +122,25 @@ void loadingBar(const Pen& pen, double w, double h, const OutlineFont& font) {
   }
 }
 
+// A point light for the additive particles, shared by a small sparkle and by glows several times
+// the picture's size: a small white core, a faint halo, two thin rays and a long, very faint
+// tail, worked out for every pixel so that nothing bands when the picture is enlarged, and
+// reaching nothing well inside the edge so that no square shows.
 void flare(const Pen& pen, double w, double h) {
-  const double cx = w / 2, cy = h / 2;
-  glow(pen, cx, cy, w * 0.5, kWhite, 1.6);
-  for (int i = 0; i < 2; ++i) {  // two faint cross rays
-    const double a = 90.0 * i;
-    const Pen p = pen.with(Affine::rotationAbout(a, cx, cy));
-    Path ray;
-    ray.moveTo({cx - w * 0.48, cy})
-        .quadTo({cx, cy - h * 0.025}, {cx + w * 0.48, cy})
-        .quadTo({cx, cy + h * 0.025}, {cx - w * 0.48, cy})
-        .close();
-    p.fill(ray, kWhite.withAlpha(0.5));
-  }
-  glow(pen, cx, cy, w * 0.16, kWhite, 3);
+  const double cx = w / 2, cy = h / 2, half = w / 2;
+  pen.shade([=](Vec2 p) {
+    const double dx = (p.x - cx) / half, dy = (p.y - cy) / half;
+    const double r = std::hypot(dx, dy);
+    if (r >= 0.96) return kWhite.withAlpha(0);
+    const double core = std::exp(-sq(r / 0.045));
+    const double halo = 0.2 * std::exp(-sq(r / 0.16));
+    const double tail = 0.05 * std::exp(-sq(r / 0.45));
+    const auto ray = [](double along, double across) {
+      return 0.3 * std::exp(-sq(across / 0.012)) * std::pow(1 - std::min(1.0, std::fabs(along)), 6);
+    };
+    const double a = core + halo + tail + ray(dx, dy) + ray(dy, dx);
+    return kWhite.withAlpha(softLimit(a) * (1 - smoothstep(0.7, 0.96, r)));
+  });
 }
 
 void colouredStars(const Pen& pen, double w, double h) {
@@ -97,15 +157,26 @@ void colouredStars(const Pen& pen, double w, double h) {
   }
 }
 
+// A puff of smoke: thin and mostly see-through, denser towards the middle, with wisps inside
+// and a lumpy, ragged rim, fading out well inside the picture's edge.
 void smoke(const Pen& pen, double w, double h) {
-  Sequence rnd(11);
-  const Color grey = hex("#e8e8e8");
-  for (int i = 0; i < 18; ++i) {
-    const double a = 2 * M_PI * rnd.next();
-    const double d = w * 0.18 * std::sqrt(rnd.next());
-    const double r = w * (0.2 + 0.1 * rnd.next());
-    glow(pen, w / 2 + d * std::cos(a), h / 2 + d * std::sin(a), r, grey, 0.5);
-  }
+  const double cx = w / 2, cy = h / 2, half = w / 2;
+  const Color light = hex("#f2f2f2"), dim = hex("#c4c6cc");
+  pen.shade([=](Vec2 p) {
+    const double dx = (p.x - cx) / half, dy = (p.y - cy) / half;
+    const double r = std::hypot(dx, dy);
+    if (r >= 0.97) return light.withAlpha(0);
+    // Billows round the outline, then noise that frays it and streaks the inside.
+    const double t = std::atan2(dy, dx);
+    const double billows =
+        0.09 * std::sin(3 * t + 0.7) + 0.06 * std::sin(5 * t + 2.1) + 0.04 * std::sin(8 * t + 4.0);
+    const double fray = fractalNoise(dx * 2.6 + 5.3, dy * 2.6 + 1.7, 3, 4);
+    const double wisp = fractalNoise(dx * 5.1 + 9.2, dy * 5.1 + 3.9, 17, 4);
+    const double body = 1 - r / (0.74 + billows) + 0.5 * (fray - 0.5);
+    const double density = smoothstep(0, 0.8, body) * (0.45 + 0.55 * smoothstep(0.2, 0.8, wisp));
+    const double a = 0.42 * density * (1 - smoothstep(0.8, 0.97, r));
+    return dim.mix(light, smoothstep(0.3, 0.8, wisp)).withAlpha(a);
+  });
 }
 
 void fireworksRocket(const Pen& pen, double w, double h) {
