@@ -40,10 +40,11 @@ Dictionary buildDictionary(std::string_view text) {
     words.push_back(word);
   };
   // Line ends are found eight bytes at a time: a byte equal to CR or LF sets its top bit in the
-  // mask, without a branch per byte.
+  // mask, without a branch per byte. The test is exact per byte (no borrow runs into the byte
+  // above a match), so a VT or FF right after a line end stays part of its word.
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-  auto zeroBytes = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+  constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
+  auto zeroBytes = [](std::uint64_t x) { return ~(((x & kLows) + kLows) | x | kLows); };
   std::size_t start = 0;
   std::size_t at = 0;
   for (; at + 8 <= text.size(); at += 8) {

@@ -31,6 +31,22 @@ TEST(Dictionary, SplitsAtEveryLineEndAndKeepsLongWordsAndBlanks) {
   EXPECT_EQ(buildDictionary("\n\r\n").count, 0u);
 }
 
+// Only CR and LF end a line: the bytes one above them (VT, FF) and any high byte stay in words,
+// wherever they fall in the text.
+TEST(Dictionary, OnlyCarriageReturnAndLineFeedEndALine) {
+  for (std::size_t pad = 0; pad < 70; pad += 7) {
+    const std::string lead(pad, 'P');
+    const Dictionary dictionary = buildDictionary(lead + "\nAB\n\x0b\x0c\r\x0c\x0b\n\x8a\x8d\nCD");
+    SCOPED_TRACE(pad);
+    EXPECT_EQ(dictionary.count, pad == 0 ? 5u : 6u);
+    EXPECT_TRUE(dictionary.contains("AB"));
+    EXPECT_TRUE(dictionary.contains("\x0b\x0c"));
+    EXPECT_TRUE(dictionary.contains("\x0c\x0b"));
+    EXPECT_TRUE(dictionary.contains("\x8a\x8d"));
+    EXPECT_TRUE(dictionary.contains("CD"));
+  }
+}
+
 TEST(Dictionary, LooksUpWordsByteForByte) {
   const Dictionary dictionary = buildDictionary("CAT\nQI\nZOOS\n");
   EXPECT_TRUE(dictionary.contains("CAT"));
