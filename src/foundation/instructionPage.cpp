@@ -19,10 +19,13 @@ bool isNameCharacter(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
 }
 
-// A whole number of up to four digits, blanks around it allowed.
+// A whole number of up to four digits, blanks around it allowed; no sign.
 std::optional<int> smallNumber(std::string_view text) {
   const std::string digits = trim(text);
   if (digits.empty() || digits.size() > 4) return std::nullopt;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
   int value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;

@@ -35,7 +35,7 @@ TEST(InstructionPage, DirectivesAndTextLines) {
 TEST(InstructionPage, ADirectiveWithoutItsFullFormStops) {
   for (const char* line :
        {"IMAGE=Inst_1_7_mt", "IMAGE=Inst_1_7_mt, 4", "IMAGE=, 4, 3", "IMAGE=Inst-1, 4, 3",
-        "IMAGE=logo, four, 3", "IMAGE=logo, 4, 99999", "See the IMAGE below.",
+        "IMAGE=logo, four, 3", "IMAGE=logo, 4, 99999", "IMAGE=logo, -4, 3", "See the IMAGE below.",
         "SYSTEMOPEN=https://a.example", "SYSTEMOPEN=, label.", "Press BLANKGAPLINE"}) {
     VT_EXPECT_FATAL(parsePageLine(line), "Missing params in (" + std::string(line) + ")");
   }
