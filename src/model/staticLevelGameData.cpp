@@ -184,13 +184,18 @@ StaticLevelGameData::GameEntry StaticLevelGameData::buildGame(const std::string&
     const std::optional<int> nameScore = scoreInName(file);
     if (!nameScore) fatal("Example file " + named + " does not contain the _DDD_ score in it");
     const std::string resourcePath = folder + "/" + file;
-    const json example = readGameFile(files_, Base::resource, resourcePath);
-    const std::optional<int> fileScore = example.is_object() && example.contains("score")
-                                             ? wholeNumber(example["score"])
-                                             : std::nullopt;
-    if (!fileScore) fatal("No internal score found in " + named);
+    // The file is loaded as a game record first; its score is then checked under its own
+    // message, so the record's loader is not the one to judge it.
+    json example = readGameFile(files_, Base::resource, resourcePath);
+    json score;
+    if (example.is_object() && example.contains("score")) {
+      score = std::move(example["score"]);
+      example.erase("score");
+    }
     DataGame board;
     board.loadFromJson(example, resourcePath);
+    const std::optional<int> fileScore = wholeNumber(score);
+    if (!fileScore) fatal("No internal score found in " + named);
     if (*nameScore != *fileScore) {
       fatal("Score missmatch: filename(" + std::to_string(*nameScore) + ") inside(" +
             std::to_string(*fileScore) + ") for " + named);

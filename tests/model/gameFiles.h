@@ -1,6 +1,7 @@
 #pragma once
 // Game files and catalogue trees written by tests into a temporary resource folder.
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -50,7 +51,8 @@ struct GameFixture {
   std::string mainFile = "game_sol";
   nlohmann::json main = mainJson("Game", 90, 100);
   std::vector<std::pair<std::string, int>> examples = {{"sol_100_best", 100}};
-  std::string params;  // x.txt content; empty for none
+  std::string params;                                  // x.txt content; empty for none
+  std::function<void(nlohmann::json&)> spoilExamples;  // applied to every example file
 };
 
 inline void writeGame(const TempFolder& resources, const std::string& folder,
@@ -62,7 +64,9 @@ inline void writeGame(const TempFolder& resources, const std::string& folder,
   for (const auto& [file, score] : game.examples) {
     BoardText board = {".......", ".......", ".......", ".......", ".......", ".......", "......."};
     board[static_cast<size_t>(row++ % 7)] = "SOLVED.";
-    resources.write(path + "/" + file, gameJson("Example", score, board).dump());
+    nlohmann::json example = gameJson("Example", score, board);
+    if (game.spoilExamples) game.spoilExamples(example);
+    resources.write(path + "/" + file, example.dump());
     files.push_back(file);
   }
   if (!game.params.empty()) {

@@ -276,6 +276,20 @@ const std::vector<ContentCase>& contentCases() {
          g.examples = {{"sol_best", 10}};
        },
        "Example file <path>/sol_best does not contain the _DDD_ score in it"},
+      {"an example file without a score",
+       [](GameFixture& g) { g.spoilExamples = [](nlohmann::json& e) { e.erase("score"); }; },
+       "No internal score found in <path>/sol_100_best"},
+      {"an example file whose score is not a number",
+       [](GameFixture& g) { g.spoilExamples = [](nlohmann::json& e) { e["score"] = "lots"; }; },
+       "No internal score found in <path>/sol_100_best"},
+      {"an example file is loaded as a game before its score is looked at",
+       [](GameFixture& g) {
+         g.spoilExamples = [](nlohmann::json& e) {
+           e.erase("score");
+           e.erase("sg");
+         };
+       },
+       "No board (sg) in game file <res>/sol_100_best"},
       {"an example whose file holds another score",
        [](GameFixture& g) {
          g.examples = {{"sol_120_best", 118}};
