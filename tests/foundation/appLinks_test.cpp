@@ -88,7 +88,10 @@ TEST_F(AppLinkRoutingTest, BeforeTheMenuSceneExistsTheLinkStaysPending) {
   globals.menuCreated.reset();
   globals.vt_appStartUrl = "x--J--L--G";
   AppLinks links(globals, targets, routing, scheduler, log);
+  ::testing::internal::CaptureStdout();
   EXPECT_EQ(links.processUrl("x--J--L--G"), std::nullopt);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            "ERROR: processURL function called but main scene not loaded\n");
   EXPECT_EQ(globals.vt_appStartUrl, "x--J--L--G");
   EXPECT_EQ(globals.currentGame, "");
 }

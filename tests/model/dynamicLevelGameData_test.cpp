@@ -343,6 +343,16 @@ TEST_F(Progress, GamesAddedToTheCatalogueLaterGetFreshRecords) {
   EXPECT_TRUE(events.take().empty());
 }
 
+TEST_F(Progress, AGameKeptInTheProgressButGoneFromTheCatalogueCannotBeCompleted) {
+  documents.write(kJ + "_games.txt",
+                  R"({"1GROUP_A": {"a9": {"gstatus": "NONE", "hiscore": 0,
+                      "currentGameFile": "CG_01J_TU1Ga9.txt", "isCurrentGame": false}}})");
+  DynamicLevelGameData& progress = open();
+  EXPECT_EQ(progress.getGameDetails(kJ, kA, "a9").gstatus, "NONE");
+  VT_EXPECT_FATAL(progress.gameComplete(kJ, kA, "a9", 10),
+                  "Not found Journey/Level/Game: 01J_TUTORIAL_1/1GROUP_A/a9");
+}
+
 TEST_F(Progress, AStoredGoldStarIsKeptWhenAHigherScoreFallsShortOfANewTarget) {
   documents.write(kJ + "_games.txt",
                   R"({"1GROUP_A": {"a1": {"gstatus": "GS", "hiscore": 80,
