@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <initializer_list>
 
 #include "engine/bitmap_text.h"
 #include "engine/engine.h"
@@ -25,6 +26,20 @@ constexpr Uint32 kWhite = 0xFFFFFFFF;
 Uint32 pixelAt(SDL_Surface& surface, int x, int y) {
   const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
   return reinterpret_cast<const Uint32*>(row)[x];
+}
+
+// A pixel of a frame and the colour it must have.
+struct Probe {
+  const char* what;
+  int x;
+  int y;
+  Uint32 colour;
+};
+
+void expectPixels(SDL_Surface& frame, std::initializer_list<Probe> probes) {
+  for (const Probe& p : probes) {
+    EXPECT_EQ(pixelAt(frame, p.x, p.y), p.colour) << p.what << std::hex;
+  }
 }
 
 class OffscreenRenderTest : public ::testing::Test {
@@ -122,30 +137,24 @@ TEST_F(OffscreenRenderTest, ARectangleAPictureAndAShapeLandWhereTheContentSaysAt
   SurfacePtr frame = renderThroughPng(engine, host);
   ASSERT_TRUE(frame);
   ASSERT_EQ(frame->w, 640);
-  const struct {
-    const char* what;
-    int x;
-    int y;
-    Uint32 colour;
-  } points[] = {
-      {"backdrop", 5, 5, kWhite},
-      {"rectangle, inside", 20 * 2, 30 * 2, kGreen},
-      {"rectangle, just inside its corner", 109 * 2, 69 * 2, kGreen},
-      {"just right of the rectangle", 111 * 2, 40 * 2, kWhite},
-      {"picture, top half", 160 * 2, 110 * 2, kRed},
-      {"picture, bottom half", 160 * 2, 155 * 2, kBlue},
-      {"just left of the picture", 127 * 2, 130 * 2, kWhite},
-      {"half-turned picture, top half", 240 * 2, 120 * 2, kBlue},
-      {"half-turned picture, bottom half", 240 * 2, 144 * 2, kRed},
-      {"quarter-turned picture, left half", 232 * 2, 200 * 2, kBlue},
-      {"quarter-turned picture, right half", 248 * 2, 200 * 2, kRed},
-      {"tilted box, centre", 320, 600, kBlue},
-      {"tilted box, on its diagonal above the upright top edge", 320, 600 - 2 * 24, kBlue},
-      {"tilted box, where its upright corner would be", 320 + 2 * 19, 600 - 2 * 19, kWhite},
-  };
-  for (const auto& p : points) {
-    EXPECT_EQ(pixelAt(*frame, p.x, p.y), p.colour) << p.what << std::hex;
-  }
+  expectPixels(
+      *frame,
+      {
+          {"backdrop", 5, 5, kWhite},
+          {"rectangle, inside", 20 * 2, 30 * 2, kGreen},
+          {"rectangle, just inside its corner", 109 * 2, 69 * 2, kGreen},
+          {"just right of the rectangle", 111 * 2, 40 * 2, kWhite},
+          {"picture, top half", 160 * 2, 110 * 2, kRed},
+          {"picture, bottom half", 160 * 2, 155 * 2, kBlue},
+          {"just left of the picture", 127 * 2, 130 * 2, kWhite},
+          {"half-turned picture, top half", 240 * 2, 120 * 2, kBlue},
+          {"half-turned picture, bottom half", 240 * 2, 144 * 2, kRed},
+          {"quarter-turned picture, left half", 232 * 2, 200 * 2, kBlue},
+          {"quarter-turned picture, right half", 248 * 2, 200 * 2, kRed},
+          {"tilted box, centre", 320, 600, kBlue},
+          {"tilted box, on its diagonal above the upright top edge", 320, 600 - 2 * 24, kBlue},
+          {"tilted box, where its upright corner would be", 320 + 2 * 19, 600 - 2 * 19, kWhite},
+      });
 }
 
 TEST_F(OffscreenRenderTest, AWindowOfAnotherShapeGetsBlackBarsThatShowWhatIsDrawnInThem) {
@@ -164,24 +173,16 @@ TEST_F(OffscreenRenderTest, AWindowOfAnotherShapeGetsBlackBarsThatShowWhatIsDraw
 
   SurfacePtr frame = renderThroughPng(engine, host);
   ASSERT_TRUE(frame);
-  const struct {
-    const char* what;
-    int x;
-    int y;
-    Uint32 colour;
-  } points[] = {
-      {"left bar", 90, 100, kBlack},
-      {"right bar", 910, 100, kBlack},
-      {"right bar, bottom", 999, 851, kBlack},
-      {"content area, left edge", 181, 100, kWhite},
-      {"content area, right edge", 818, 100, kWhite},
-      {"drawn into the left bar", 150, 800, kRed},
-      {"left of what was drawn", 90, 800, kBlack},
-      {"the same shape inside the content", 200, 800, kRed},
-  };
-  for (const auto& p : points) {
-    EXPECT_EQ(pixelAt(*frame, p.x, p.y), p.colour) << p.what << std::hex;
-  }
+  expectPixels(*frame, {
+                           {"left bar", 90, 100, kBlack},
+                           {"right bar", 910, 100, kBlack},
+                           {"right bar, bottom", 999, 851, kBlack},
+                           {"content area, left edge", 181, 100, kWhite},
+                           {"content area, right edge", 818, 100, kWhite},
+                           {"drawn into the left bar", 150, 800, kRed},
+                           {"left of what was drawn", 90, 800, kBlack},
+                           {"the same shape inside the content", 200, 800, kRed},
+                       });
 }
 
 TEST_F(OffscreenRenderTest, TextIsDrawnGlyphByGlyphFromItsGlyphSheet) {
@@ -219,23 +220,15 @@ TEST_F(OffscreenRenderTest, TextIsDrawnGlyphByGlyphFromItsGlyphSheet) {
 
   SurfacePtr frame = renderThroughPng(engine, host);
   ASSERT_TRUE(frame);
-  const struct {
-    const char* what;
-    int x;
-    int y;
-    Uint32 colour;
-  } points[] = {
-      {"before the text", 36, 76, kWhite},
-      {"A", 56, 76, kRed},
-      {"B", 88, 76, kGreen},
-      {"the blank", 120, 76, kWhite},
-      {"second A", 152, 76, kRed},
-      {"after the text", 172, 76, kWhite},
-      {"below the line", 56, 94, kWhite},
-  };
-  for (const auto& p : points) {
-    EXPECT_EQ(pixelAt(*frame, p.x, p.y), p.colour) << p.what << std::hex;
-  }
+  expectPixels(*frame, {
+                           {"before the text", 36, 76, kWhite},
+                           {"A", 56, 76, kRed},
+                           {"B", 88, 76, kGreen},
+                           {"the blank", 120, 76, kWhite},
+                           {"second A", 152, 76, kRed},
+                           {"after the text", 172, 76, kWhite},
+                           {"below the line", 56, 94, kWhite},
+                       });
 }
 
 TEST_F(OffscreenRenderTest, OutlinesHalfAlphaAddedLightAndClipsAsTheItemsSay) {
@@ -280,12 +273,7 @@ TEST_F(OffscreenRenderTest, OutlinesHalfAlphaAddedLightAndClipsAsTheItemsSay) {
   host.platform().renderer.render(list, mapping);
   SurfacePtr frame = host.capture();
   savePng(*frame, "render_review/" + testName() + ".png");
-  const struct {
-    const char* what;
-    int x;
-    int y;
-    Uint32 colour;
-  } points[] = {
+  const Probe points[] = {
       {"ring, on the circle", 80, 40, kWhite},
       {"ring, just outside the circle", 80, 36, kWhite},
       {"ring, beyond the outline", 80, 33, 0xFF808080},
