@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +22,10 @@
 #include "engine/sdl/sdl_system.h"
 #include "engine/shapes.h"
 #include "foundation/constants.h"
+#include "foundation/dbug.h"
+#include "foundation/files.h"
+#include "graphics/sheetDescriptors.h"
+#include "graphics/tileFont.h"
 
 namespace {
 
@@ -190,24 +192,23 @@ class PlaceholderScene : public vt::Scene {
   }
 
  private:
+  // The game's tile font at the size of the title's letters.
   std::shared_ptr<const vt::Charset> tileFont() {
-    const std::string descriptorPath = resources_ + "/fonts/yellow_tiles.json";
-    std::ifstream in(descriptorPath);
-    if (!in) vt::fatal("Missing tile font descriptor " + descriptorPath);
-    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const vt::SheetDescriptor descriptor = vt::SheetDescriptor::parse(json, descriptorPath);
-    const std::string picturePath = resources_ + "/fonts/yellow_tiles.png";
-    auto sheet = engine_.pictures().loadSheet(descriptor.getSheet(), picturePath);
-    if (!sheet) vt::fatal("Missing tile font picture " + picturePath);
-    vt::CharsetMetrics metrics;
-    metrics.characters = kTileFontCharacters;
-    metrics.spaceWidth = 25;
-    metrics.scale = kTitleTile / kGlyphTile;
-    return std::make_shared<const vt::Charset>(std::move(sheet), std::move(metrics));
+    const vt::DebugLog log([] { return 0.0; }, false);
+    const vt::Files files(resources_, resources_, log);
+    const std::string descriptor = vt::descriptorFile(vt::kTileFontDescriptor);
+    if (!files.fileExists(descriptor)) {
+      vt::fatal("Missing tile font descriptor " + resources_ + "/" + descriptor);
+    }
+    vt::LoadedSheet glyphs = vt::openSheet(files, engine_.pictures(), vt::kTileFontDescriptor);
+    if (!glyphs.image) {
+      vt::fatal("Missing tile font picture " + resources_ + "/" +
+                vt::descriptorPicture(vt::kTileFontDescriptor));
+    }
+    return std::make_shared<const vt::Charset>(std::move(glyphs.image),
+                                               vt::tileFontMetrics(kTitleTile / kGlyphTile));
   }
 
-  static constexpr const char* kTileFontCharacters =
-      "#$%()+-0123456789@[]abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ?:;,.'\"";
   static constexpr double kGlyphTile = 49;  // pixels of one glyph cell of the font picture
   static constexpr double kTitleTile = 36;  // content units of one title letter
 
