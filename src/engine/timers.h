@@ -4,6 +4,7 @@
 // due time, ties in the order they were scheduled; a timer of 0 ms or less runs on the next
 // step, never inside the call that made it. Per-frame listeners run once per step.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <queue>
@@ -32,6 +33,8 @@ class Timers {
   // Stops a timer; a timer that already ran or was cancelled is ignored.
   void cancel(TimerId id);
   bool pending(TimerId id) const;
+  // Timers set and not yet run or cancelled.
+  std::size_t pendingCount() const { return timers_.size(); }
 
   // Runs fn(nowMs) once per step after the due timers.
   FrameListenerId onFrame(std::function<void(double)> fn);

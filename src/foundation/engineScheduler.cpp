@@ -1,5 +1,6 @@
 #include "foundation/engineScheduler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -15,6 +16,10 @@ void EngineScheduler::cancel(TimerId id) {
 
 std::int64_t EngineScheduler::nowMs() const {
   return static_cast<std::int64_t>(std::floor(timers_.nowMs()));
+}
+
+void ManualScheduler::advance(std::int64_t ms) {
+  timers_.runDue(timers_.nowMs() + static_cast<double>(std::max<std::int64_t>(ms, 0)));
 }
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 // App links: parsing the fields, consuming the pending link, and routing the running game.
 
 #include "foundation/appLinks.h"
+#include "foundation/engineScheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "foundation/backKey.h"
+#include "foundation/engineScheduler.h"
 
 #include <gtest/gtest.h>
 

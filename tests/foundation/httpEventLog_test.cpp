@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/curl_http_client.h"
+#include "foundation/engineScheduler.h"
 #include "support/fake_http_client.h"
 #include "support/loopback_server.h"
 #include "support/tempFolder.h"

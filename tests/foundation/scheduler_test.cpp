@@ -1,4 +1,4 @@
-#include "foundation/scheduler.h"
+#include "foundation/engineScheduler.h"
 
 #include <gtest/gtest.h>
 

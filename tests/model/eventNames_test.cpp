@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/engineScheduler.h"
 #include "foundation/httpEventLog.h"
 #include "gameFiles.h"
 #include "support/fake_http_client.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/engineScheduler.h"
 #include "model/dynamicLevelGameData.h"
 #include "support/recordingEventLog.h"
 #include "support/tempFolder.h"
