@@ -15,7 +15,7 @@
 #include "engine/bitmap_text.h"
 #include "engine/curl_http_client.h"
 #include "engine/engine.h"
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_platform.h"

@@ -1,6 +1,6 @@
 #include "engine/bitmap_text.h"
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "engine/image.h"
 
 namespace vt {

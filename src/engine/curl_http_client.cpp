@@ -8,7 +8,7 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 
 namespace vt {
 

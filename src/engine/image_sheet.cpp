@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 
 namespace vt {
 

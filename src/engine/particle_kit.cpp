@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "engine/engine.h"
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "engine/image.h"
 
 namespace vt {

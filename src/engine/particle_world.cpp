@@ -5,7 +5,7 @@
 #include <numbers>
 #include <utility>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 
 namespace vt {
 

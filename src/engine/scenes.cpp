@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 
 namespace vt {
 

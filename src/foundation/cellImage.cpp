@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "foundation/constants.h"
 #include "foundation/textUtils.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 
 // Identifiers of the outside services belong to the publisher's accounts: each is a build setting
 // (pass -DVT_FBAPPID=... and so on); the defaults below are placeholders for desktop builds.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 
 namespace vt {
 

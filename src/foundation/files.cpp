@@ -4,7 +4,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "foundation/atomicFile.h"
 #include "foundation/textUtils.h"
 

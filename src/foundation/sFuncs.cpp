@@ -1,6 +1,6 @@
 #include "foundation/sFuncs.h"
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "foundation/atomicFile.h"
 #include "foundation/constants.h"
 #include "foundation/numbers.h"

@@ -1,6 +1,6 @@
 #include "graphics/_subHeaderWord.h"
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "foundation/cellImage.h"
 #include "foundation/constants.h"
 

@@ -1,6 +1,6 @@
 #include "graphics/graphicSheetsInterface.h"
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "foundation/constants.h"
 #include "graphics/sheetDescriptors.h"
 

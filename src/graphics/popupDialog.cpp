@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/bitmap_text.h"
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "foundation/backKey.h"
 #include "foundation/constants.h"
-#include "foundation/mkBack.h"
+#include "graphics/mkBack.h"
 #include "foundation/textUtils.h"
 #include "graphics/_subHeaderWord.h"
 #include "graphics/_subMenuItem.h"

@@ -1,6 +1,6 @@
 #include "graphics/sheetDescriptors.h"
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 
 namespace vt {
 

@@ -1,6 +1,6 @@
 #include "graphics/tileFont.h"
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "graphics/sheetDescriptors.h"
 
 namespace vt {

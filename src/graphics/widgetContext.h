@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "foundation/globals.h"
 #include "foundation/scaling.h"
-#include "foundation/textFactories.h"
+#include "graphics/textFactories.h"
 #include "graphics/graphicSheetsInterface.h"
 
 namespace vt {

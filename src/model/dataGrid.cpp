@@ -1,6 +1,6 @@
 #include "model/dataGrid.h"
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 
 namespace vt {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "foundation/displayForms.h"
 #include "foundation/savedGameName.h"
 

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "foundation/savedGameName.h"
 
 namespace vt {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "foundation/dbug.h"
 #include "foundation/files.h"
 #include "foundation/scaling.h"

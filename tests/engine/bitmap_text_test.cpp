@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 
 namespace vt {
 namespace {

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "support/loopback_server.h"
 
 namespace vt {

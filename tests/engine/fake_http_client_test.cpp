@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 
 namespace vt {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content_area.h"
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "engine/headless.h"
 #include "engine/image.h"
 #include "engine/pictures.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "engine/shapes.h"
 #include "headless_engine.h"
 

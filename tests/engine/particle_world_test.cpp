@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 
 namespace vt {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "headless_engine.h"
 
 namespace vt {

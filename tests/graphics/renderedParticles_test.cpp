@@ -20,7 +20,7 @@
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_platform.h"
 #include "foundation/constants.h"
-#include "foundation/mkBack.h"
+#include "graphics/mkBack.h"
 #include "foundation/scaling.h"
 #include "support/tempFolder.h"
 

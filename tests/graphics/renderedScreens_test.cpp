@@ -11,7 +11,7 @@
 #include "engine/sdl/sdl_platform.h"
 #include "foundation/dbug.h"
 #include "foundation/files.h"
-#include "foundation/instructionBrowser.h"
+#include "menus/instructionBrowser.h"
 #include "foundation/scaling.h"
 #include "graphics/graphicSheetsInterface.h"
 #include "graphics/popupDialog.h"

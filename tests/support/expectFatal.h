@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 
 #define VT_EXPECT_FATAL(statement, message)                       \
   do {                                                            \

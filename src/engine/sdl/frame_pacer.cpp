@@ -1,6 +1,6 @@
 #include "engine/sdl/frame_pacer.h"
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 
 namespace vt::sdl {
 

@@ -1,6 +1,6 @@
 #include "engine/sdl/render_target.h"
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 
 namespace vt::sdl {
 namespace {

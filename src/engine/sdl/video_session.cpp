@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "engine/sdl/sdl_handles.h"
 
 namespace vt::sdl {

@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 
 namespace vt::catalogue {
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "foundation/savedGameName.h"
 
 namespace vt::catalogue {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "catalogueSource.h"
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "gridsWriter.h"
 #include "moveGenerator.h"
 #include "rulesJudge.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "foundation/dictionary.h"
 #include "model/dataGrid.h"
 #include "model/playLogic.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 
 namespace vt::catalogue {
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 
 namespace vt::catalogue {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 
 namespace vt::catalogue {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "catalogueSource.h"
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "rulesJudge.h"
 #include "solvedGame.h"
 #include "solver.h"

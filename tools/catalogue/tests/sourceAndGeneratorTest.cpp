@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "catalogueSource.h"
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "moveGenerator.h"
 #include "wordTrie.h"
 

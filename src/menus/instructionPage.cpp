@@ -1,10 +1,10 @@
-#include "foundation/instructionPage.h"
+#include "menus/instructionPage.h"
 
 #include <cctype>
 #include <charconv>
 #include <optional>
 
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "foundation/textUtils.h"
 
 namespace vt {

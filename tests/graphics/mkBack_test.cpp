@@ -1,6 +1,6 @@
 // The backdrop covers the whole window, bars of the letter-box included.
 
-#include "foundation/mkBack.h"
+#include "graphics/mkBack.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // texts they make, each factory's origin, flow and wrapping, and the dialog text's switch to the
 // medium font.
 
-#include "foundation/textFactories.h"
+#include "graphics/textFactories.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/fatal.h"
+#include "base/fatal.h"
 
 namespace vt {
 

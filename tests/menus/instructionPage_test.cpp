@@ -1,6 +1,6 @@
 // Instruction page lines read by the directive rules.
 
-#include "foundation/instructionPage.h"
+#include "menus/instructionPage.h"
 
 #include <gtest/gtest.h>
 

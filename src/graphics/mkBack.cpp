@@ -1,4 +1,4 @@
-#include "foundation/mkBack.h"
+#include "graphics/mkBack.h"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-#include "foundation/textFactories.h"
+#include "graphics/textFactories.h"
 
 #include "foundation/constants.h"
 #include "foundation/textUtils.h"

@@ -2,7 +2,7 @@
 // and reuse, the page layout with its directives and scroll height, and the way back by exit
 // icon and back key.
 
-#include "foundation/instructionBrowser.h"
+#include "menus/instructionBrowser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "foundation/instructionBrowser.h"
+#include "menus/instructionBrowser.h"
 
 #include <any>
 
 #include "engine/bitmap_text.h"
-#include "engine/fatal.h"
+#include "base/fatal.h"
 #include "engine/image.h"
 #include "engine/shapes.h"
 #include "foundation/backKey.h"
 #include "foundation/constants.h"
-#include "foundation/instructionPage.h"
-#include "foundation/mkBack.h"
+#include "menus/instructionPage.h"
+#include "graphics/mkBack.h"
 
 namespace vt {
 
