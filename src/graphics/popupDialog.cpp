@@ -4,26 +4,16 @@
 
 #include "engine/bitmap_text.h"
 #include "base/fatal.h"
-#include "foundation/backKey.h"
 #include "foundation/constants.h"
 #include "graphics/mkBack.h"
 #include "foundation/textUtils.h"
 #include "graphics/_subHeaderWord.h"
 #include "graphics/_subMenuItem.h"
+#include "graphics/dialogAnswer.h"
 
 namespace vt {
 
 namespace {
-
-// What the buttons and the back key share; it outlives the view for the back key's timer. The
-// first tap on a button or release of the back key answers; later ones are swallowed.
-struct Answer {
-  Globals& globals;
-  std::optional<KeyListener> saved;
-  bool answered = false;
-
-  void giveBack() const { setBackKey(globals, saved.value_or(KeyListener{})); }
-};
 
 class PopupDialog : public Scene {
  public:
@@ -71,8 +61,9 @@ class PopupDialog : public Scene {
     message->name = "message";
     view.insert(std::move(message));
 
-    answer_ = std::make_shared<Answer>(Answer{ui_.globals, ui_.globals.storeBackKeyFunc});
-    setBackKey(ui_.globals, backKeyListener(p));
+    // The back key answers NO, else OK.
+    answer_ = DialogAnswer::open(ui_.globals);
+    answer_->installBackKey(ui_.engine.timers(), p.noFunc ? p.noFunc : p.okFunc);
 
     const double buttonsY = top + H - 1.2 * T;
     if (p.okFunc) addButton(view, "OK", p.okFunc, centreX, buttonsY);
@@ -87,43 +78,14 @@ class PopupDialog : public Scene {
   // while the dialog has not answered.
   Group& addButton(Group& view, const std::string& label, std::function<void()> callback, double x,
                    double y, std::optional<MenuItemOptions> options = std::nullopt) {
-    std::shared_ptr<Answer> answer = answer_;
-    Group& button = view.insert(subMenuItem(
-        ui_, label,
-        [answer, callback] {
-          answer->giveBack();
-          if (callback) callback();
-        },
-        x, y, options));
+    Group& button = view.insert(subMenuItem(ui_, label, answer_->action(callback), x, y, options));
     button.name = label;
-    Rect& box = menuItemBox(button);
-    box.onTap([answer, handler = box.tapListener()](const TapEvent& event) {
-      if (answer->answered) return true;
-      answer->answered = true;
-      return handler(event);
-    });
+    answer_->guardTap(menuItemBox(button));
     return button;
   }
 
-  // The back key answers NO, else OK, BACK_KEY_DELAY ms after its release.
-  KeyListener backKeyListener(const PopupParams& p) {
-    std::function<void()> callback = p.noFunc ? p.noFunc : p.okFunc;
-    std::shared_ptr<Answer> answer = answer_;
-    Timers& timers = ui_.engine.timers();
-    return [answer, callback, &timers](const KeyInput& key) {
-      if (key.keyName != kBackKey || key.phase != "up") return false;
-      if (!callback || answer->answered) return true;
-      answer->answered = true;
-      timers.after(constants::BACK_KEY_DELAY, [answer, callback] {
-        answer->giveBack();
-        callback();
-      });
-      return true;
-    };
-  }
-
   const WidgetContext& ui_;
-  std::shared_ptr<Answer> answer_;
+  std::shared_ptr<DialogAnswer> answer_;
 };
 
 }  // namespace

@@ -4,20 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/engine.h"
-#include "engine/sdl/png_file.h"
-#include "engine/sdl/sdl_platform.h"
-#include "foundation/dbug.h"
-#include "foundation/files.h"
 #include "menus/instructionBrowser.h"
-#include "foundation/scaling.h"
-#include "graphics/graphicSheetsInterface.h"
 #include "graphics/popupDialog.h"
-#include "graphics/tileFont.h"
-#include "graphics/widgetContext.h"
-#include "support/tempFolder.h"
+#include "support/renderedWorld.h"
 
 namespace vt {
 namespace {
@@ -35,53 +24,17 @@ struct Screen : Scene {
   }
 };
 
-sdl::SdlPlatformOptions offscreen(const test::TempFolder& documents) {
-  sdl::SdlPlatformOptions options;
-  options.width = 640;
-  options.height = 852;
-  options.documents = documents.path();
-  options.offscreen = true;
-  return options;
-}
-
-struct RenderedWorld {
-  test::TempFolder documents;
-  sdl::SdlPlatform host{offscreen(documents)};
-  Engine engine{host.platform()};
-  DebugLog log{[] { return 0.0; }, false};
-  Files files{VT_SOURCE_RESOURCES, documents.path(), log};
-  Scaling layout;
-  Globals globals;
-  GraphicSheetsInterface gsi{files, engine.pictures(), engine.timers()};
-  TileFonts fonts = makeTileFonts(files, engine.pictures());
-  TextFactories text{fonts, layout};
-  WidgetContext ui{engine, globals, layout, gsi, text};
-
+// The dialog's world: a busy screen under it.
+struct RenderedWorld : test::RenderedWorld {
   RenderedWorld() {
     engine.scenes().add("screen", [] { return std::make_unique<Screen>(); });
     addPopupDialog(engine.scenes(), ui);
     engine.scenes().go("screen");
     engine.advance(1);
   }
-
-  // Draws the frame, saves it and gives the pixel at a content point.
-  Uint32 renderAndSave(const std::string& name, double probeX, double probeY) {
-    engine.render();
-    sdl::SurfacePtr shot = host.capture();
-    const auto folder = std::filesystem::temp_directory_path() / "vt_review";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(sdl::savePng(*shot, (folder / (name + ".png")).string()));
-    sdl::SurfacePtr argb(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    const auto* row =
-        static_cast<const Uint8*>(argb->pixels) + static_cast<int>(probeY * 2) * argb->pitch;
-    return reinterpret_cast<const Uint32*>(row)[static_cast<int>(probeX * 2)];
-  }
 };
 
-Uint32 opaque(Color c) {
-  const auto byte = [](double v) { return static_cast<Uint32>(v * 255 + 0.5); };
-  return 0xFF000000 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
-}
+using test::opaque;
 
 TEST(RenderedDialog, HeaderWithYesAndNo) {
   RenderedWorld w;
