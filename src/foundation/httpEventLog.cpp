@@ -195,7 +195,7 @@ void HttpEventLog::gaReqGameData(const std::string& journey, const std::string& 
       requestUrl("/vt_reqGame.php", {{"JOURNEY", names_.journey(journey)},
                                      {"LEVEL", names_.level(journey, level)},
                                      {"GAME", names_.game(journey, level, game)}});
-  get(url, [this, request](const HttpResult& result) {
+  get(url, [this, request, journey, level, game](const HttpResult& result) {
     if (request != statisticsRequest_) {
       log_.vtprint("Statistics reply for an older request dropped", Channel::ga);
       return;
@@ -210,7 +210,10 @@ void HttpEventLog::gaReqGameData(const std::string& journey, const std::string& 
       globals_.serverGameData = nlohmann::json{{"cStart", statistics->cStart},
                                                {"cComp", statistics->cComp},
                                                {"cCompGS", statistics->cCompGS},
-                                               {"cCompTotal", statistics->cCompTotal}};
+                                               {"cCompTotal", statistics->cCompTotal},
+                                               {"journey", journey},
+                                               {"level", level},
+                                               {"game", game}};
     } else {
       log_.vtprint("Statistics reply without figures", Channel::ga);
     }

@@ -31,8 +31,17 @@ std::string PlayersStats::gsText() const {
   return std::to_string(goldStars) + " with Gold Star (" + std::to_string(goldStarPercent) + "%)";
 }
 
-std::optional<PlayersStats> checkPlayersStats(const nlohmann::json& serverGameData) {
+std::optional<PlayersStats> checkPlayersStats(const nlohmann::json& serverGameData,
+                                              const GameKeys& askedFor) {
   if (!serverGameData.is_object()) return std::nullopt;
+  const auto names = [&](const char* key, const std::string& value) {
+    const auto it = serverGameData.find(key);
+    return it != serverGameData.end() && it->is_string() && *it == value;
+  };
+  if (!names("journey", askedFor.journey) || !names("level", askedFor.level) ||
+      !names("game", askedFor.game)) {
+    return std::nullopt;
+  }
   const auto starts = count(serverGameData, "cStart");
   const auto goldStars = count(serverGameData, "cCompGS");
   const auto completions = count(serverGameData, "cCompTotal");

@@ -22,9 +22,16 @@ struct PlayersStats {
   std::string gsText() const;    // "N with Gold Star (P%)"
 };
 
-// The statistics of a reply (registry's serverGameData), or nothing when a number is missing or
-// not a whole number of 0 or more, when nobody started, or when the counts contradict each other
-// (more completions than starts, more gold stars than completions).
-std::optional<PlayersStats> checkPlayersStats(const nlohmann::json& serverGameData);
+// The game a statistics request asked about.
+struct GameKeys {
+  std::string journey, level, game;
+};
+
+// The statistics of a reply (registry's serverGameData) for the game asked about, or nothing when
+// the reply names another game, when a number is missing or not a whole number of 0 or more, when
+// nobody started, or when the counts contradict each other (more completions than starts, more
+// gold stars than completions).
+std::optional<PlayersStats> checkPlayersStats(const nlohmann::json& serverGameData,
+                                              const GameKeys& askedFor);
 
 }  // namespace vt

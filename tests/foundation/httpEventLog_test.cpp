@@ -129,7 +129,7 @@ TEST_F(EventLogRequests, PlayerFieldsAreXUnlessAProfileIsStored) {
   EXPECT_NE(lastUrl().find("&NAME=X&EMAIL=X&"), std::string::npos);
 }
 
-TEST_F(EventLogRequests, AStatisticsReplyFillsTheFiguresAndWakesTheCallbackTenMsLater) {
+TEST_F(EventLogRequests, AStatisticsReplyFillsTheFiguresOfItsGameAndWakesTheCallbackTenMsLater) {
   int woken = 0;
   globals.gaManCallback = [&] { ++woken; };
   globals.serverGameData = nlohmann::json{{"cStart", "1"}};
@@ -141,8 +141,10 @@ TEST_F(EventLogRequests, AStatisticsReplyFillsTheFiguresAndWakesTheCallbackTenMs
 
   http.reply(http.requests().back().id, 200, "12,7,3,9");
   http.poll();
-  const nlohmann::json expected = {
-      {"cStart", "12"}, {"cComp", "7"}, {"cCompGS", "3"}, {"cCompTotal", "9"}};
+  // The figures carry the game they answer, so a screen can tell a reply for another game.
+  const nlohmann::json expected = {{"cStart", "12"}, {"cComp", "7"},    {"cCompGS", "3"},
+                                   {"cCompTotal", "9"}, {"journey", "J"}, {"level", "L"},
+                                   {"game", "G"}};
   EXPECT_EQ(globals.serverGameData, expected);
   scheduler.advance(9);
   EXPECT_EQ(woken, 0);

@@ -7,19 +7,22 @@
 namespace vt {
 namespace {
 
-nlohmann::json reply(const char* start, const char* gs, const char* total) {
-  return {{"cStart", start}, {"cComp", "0"}, {"cCompGS", gs}, {"cCompTotal", total}};
+const GameKeys kGame{"J_A", "GROUP_B", "C"};
+
+nlohmann::json reply(const char* start, const char* gs, const char* total, const char* game = "C") {
+  return {{"cStart", start}, {"cComp", "0"}, {"cCompGS", gs}, {"cCompTotal", total},
+          {"journey", "J_A"}, {"level", "GROUP_B"}, {"game", game}};
 }
 
 TEST(PlayersStats, ShowsSensibleRepliesWithWholeNumberPercentages) {
-  const auto stats = checkPlayersStats(reply("100", "7", "29"));
+  const auto stats = checkPlayersStats(reply("100", "7", "29"), kGame);
   ASSERT_TRUE(stats);
   EXPECT_EQ(stats->completionPercent, 29);
   EXPECT_EQ(stats->goldStarPercent, 7);
   EXPECT_EQ(stats->headText(), "Out of the 100 Players who attempted this game;");
   EXPECT_EQ(stats->compText(), "29 completed it (29%)");
   EXPECT_EQ(stats->gsText(), "7 with Gold Star (7%)");
-  EXPECT_EQ(checkPlayersStats(reply("3", "1", "2"))->completionPercent, 66);
+  EXPECT_EQ(checkPlayersStats(reply("3", "1", "2"), kGame)->completionPercent, 66);
 }
 
 TEST(PlayersStats, DropsRepliesThatMakeNoSense) {
@@ -30,11 +33,12 @@ TEST(PlayersStats, DropsRepliesThatMakeNoSense) {
       reply("10", "x", "4"),                      // not a number
       reply("10", "-1", "4"),                     // signed
       reply("10", "1", ""),                       // empty
+      reply("10", "1", "4", "D"),                 // for another game
       {{"cStart", "10"}, {"cCompGS", "1"}},       // missing
       {{"cStart", 10}, {"cCompGS", 1}, {"cCompTotal", 2}},  // not texts of digits
       nlohmann::json::array(),
   };
-  for (const auto& row : rows) EXPECT_FALSE(checkPlayersStats(row)) << row.dump();
+  for (const auto& row : rows) EXPECT_FALSE(checkPlayersStats(row, kGame)) << row.dump();
 }
 
 }  // namespace
