@@ -68,8 +68,8 @@ std::set<std::string> offensiveWords() {
         w.ends_with("sh")) {
       all.insert(w + "es");
     }
-    if (w.size() > 1 && w.back() == 'y' && std::string("aeiou").find(w[w.size() - 2]) ==
-                                               std::string::npos) {
+    if (w.size() > 1 && w.back() == 'y' &&
+        std::string("aeiou").find(w[w.size() - 2]) == std::string::npos) {
       all.insert(w.substr(0, w.size() - 1) + "ies");
     }
   }
@@ -211,10 +211,11 @@ TEST_F(WordList, InstructionPagesAndCatalogueTextsUseNoOffensiveWord) {
 }
 
 TEST_F(WordList, AcceptsBothSpellingsAndNoAbbreviations) {
-  for (const char* w : {"COLOUR", "COLOR",  "CENTRE", "CENTER",  "GREY",    "GRAY",    "HONOUR",
-                        "HONOR",  "FAVOUR", "FAVOR",  "THEATRE", "THEATER", "FIBRE",   "FIBER",
-                        "PLOUGH", "PLOW",   "MOULD",  "MOLD",    "ODOUR",   "ODOR",    "CATALOG",
-                        "JEWELRY", "DIALED", "DIALLED", "DONUT", "AXE",   "AX",      "OK",      "ZEN"}) {
+  for (const char* w :
+       {"COLOUR", "COLOR", "CENTRE",  "CENTER",  "GREY",    "GRAY",    "HONOUR", "HONOR",
+        "FAVOUR", "FAVOR", "THEATRE", "THEATER", "FIBRE",   "FIBER",   "PLOUGH", "PLOW",
+        "MOULD",  "MOLD",  "ODOUR",   "ODOR",    "CATALOG", "JEWELRY", "DIALED", "DIALLED",
+        "DONUT",  "AXE",   "AX",      "OK",      "ZEN"}) {
     EXPECT_TRUE(words_->contains(w)) << w;
   }
   for (const char* w : {"CSCH", "SECH", "SINH", "TANH", "COTH", "PWN", "PWNS"}) {

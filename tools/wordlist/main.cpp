@@ -20,10 +20,9 @@ namespace fs = std::filesystem;
 constexpr int SIZES[] = {10, 20, 35, 40, 50, 55, 60, 70};
 // The common words, the British and the American spellings, and the spelling variants that
 // scowl counts as generally accepted (levels 1 and 2, as Debian's wbritish and wamerican take).
-constexpr const char* KINDS[] = {"english-words",         "british-words",
-                                 "american-words",        "variant_1-words",
-                                 "variant_2-words",       "british_variant_1-words",
-                                 "british_variant_2-words"};
+constexpr const char* KINDS[] = {
+    "english-words",   "british-words",           "american-words",         "variant_1-words",
+    "variant_2-words", "british_variant_1-words", "british_variant_2-words"};
 constexpr std::size_t SHORTEST = 2;
 constexpr std::size_t LONGEST = 7;
 constexpr const char* OFFENSIVE_SOURCE = "node_modules/naughty-words/en.json";
@@ -82,7 +81,9 @@ std::set<std::string> readOffensiveSource(const fs::path& path) {
   return words;
 }
 
-bool isVowel(char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; }
+bool isVowel(char c) {
+  return std::string_view("aeiou").find(c) != std::string_view::npos;
+}
 
 // An offensive word takes its plurals with it: +s; +es after s, x, z, ch, sh and o; a y after a
 // consonant to ies. (A plain +es would also take innocent words: spic to spices, butt to buttes.)
@@ -115,7 +116,8 @@ Sources readSources(const fs::path& dir) {
   s.excluded.merge(readEntries(dir / "exclusions.txt"));
   s.additions = readEntries(dir / "additions.txt");
   for (const std::string& word : s.additions) {
-    if (s.excluded.count(word) != 0) throw std::runtime_error("additions.txt adds the excluded " + word);
+    if (s.excluded.count(word) != 0)
+      throw std::runtime_error("additions.txt adds the excluded " + word);
   }
   return s;
 }
