@@ -178,10 +178,15 @@ TEST_F(ShippedCatalogue, BestScoreCoversTheExamplesAndTheMoveTargetIsReachable) 
       ASSERT_TRUE(summary.solutions && summary.loscore) << g.path();
       EXPECT_GE(*summary.solutions, 2) << g.path() << " has only one way through";
       EXPECT_LE(*summary.loscore, hiScore) << g.path();
-      // The gold star asks for a good play, not a perfect one, and not for any finish at all.
+      // The gold star asks for a good play, not a perfect one, and not for any finish at all,
+      // except on a game of two finished boards, where both earn it.
       if (summary.ex != "TUT") {
         EXPECT_LT(summary.goldstarTarget, hiScore) << g.path();
-        EXPECT_GT(summary.goldstarTarget, *summary.loscore) << g.path();
+        if (*summary.solutions > 2) {
+          EXPECT_GT(summary.goldstarTarget, *summary.loscore) << g.path();
+        } else {
+          EXPECT_EQ(summary.goldstarTarget, *summary.loscore) << g.path();
+        }
       }
     }
   }

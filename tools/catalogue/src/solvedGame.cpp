@@ -103,11 +103,17 @@ int chooseGoldStar(const GameSource& game, const SolveResult& result) {
   if (plays.empty()) return 0;
   const int hi = result.hiScore;
   const int lo = result.loScore;
-  if (hi == lo) return hi;
-  const std::size_t rank = std::max<std::size_t>(1, plays.size() / 20) - 1;
+  if (hi == lo || plays.size() < 2) return hi;
+  // The best twentieth, but never fewer than two finished boards: a game whose best board
+  // stands far above the rest still has its gold star within reach of the second best.
+  const std::size_t rank = std::max<std::size_t>(2, plays.size() / 20) - 1;
+  const int second = plays[1].score;
   const int target = std::min(plays[rank].score, lo + (hi - lo) * 4 / 5);
   const int rounded = target - target % 5;
-  return rounded > lo ? rounded : std::max(target, lo + 1);
+  if (rounded > lo) return rounded;
+  // Above the worst score where two boards are; where only the best board is above it, every
+  // finished board earns the star rather than the single perfect one.
+  return std::min(std::max(target, lo + 1), second);
 }
 
 std::vector<Play> chooseExamples(const SolveResult& result, int goldStar) {

@@ -37,9 +37,10 @@ void writeSolvedGame(const std::filesystem::path& file, const SolvedGame& solved
 std::string stampOf(const std::string& text);
 
 // The gold-star target: the source's GS when it has one ("TUT" gives 1), else a good play, not a
-// perfect one: the score that the best twentieth of the solutions reach, at most four fifths of
-// the way from the worst solution's score to the best, rounded down to a multiple of 5 while that
-// stays above the worst solution's score.
+// perfect one: the score that the best twentieth of the solutions reach, and at least two of them,
+// at most four fifths of the way from the worst solution's score to the best, rounded down to a
+// multiple of 5 while that stays above the worst solution's score. More than one finished board
+// always reaches it.
 int chooseGoldStar(const GameSource& game, const SolveResult& result);
 
 // Up to six plays at distinct scores: the worst and the best solution, the cheapest gold star, the

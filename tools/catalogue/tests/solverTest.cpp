@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "catalogueSource.h"
 #include "base/fatal.h"
@@ -131,6 +133,37 @@ TEST(GoldStar, AGoodPlayNotAPerfectOne) {
   for (const Case& c : cases) {
     EXPECT_EQ(chooseGoldStar(*c.game, resultWithScores(c.from, c.to)), c.gold)
         << c.from << "-" << c.to;
+  }
+}
+
+TEST(GoldStar, MoreThanOneFinishedBoardReachesIt) {
+  const GameSource plain = tinyGame();
+  std::vector<int> lone{88};  // one board far above twenty others, as on a sparse game
+  for (int s = 62; s >= 43; --s) lone.push_back(s);
+  std::vector<int> many(100, 20);  // the best twentieth share the second best score
+  many[0] = 150;
+  for (int i = 1; i < 5; ++i) many[i] = 90;
+  struct Case {
+    std::vector<int> scores;  // highest first
+    int gold;
+  };
+  const Case cases[] = {
+      {lone, 60},              // at most the second best, 62, rounded down
+      {{92, 35}, 35},          // only the best is above the worst: every finish earns it
+      {{50, 49, 48}, 49},      // the second best is one above the worst
+      {{50, 42, 40, 40}, 42},  // rounding would fall to the worst score
+      {many, 90},
+  };
+  for (const Case& c : cases) {
+    SolveResult r;
+    for (int s : c.scores) r.plays.push_back({{{{1, 1, 'A'}}}, s});
+    r.hiScore = c.scores.front();
+    r.loScore = c.scores.back();
+    r.solutions = static_cast<std::int64_t>(c.scores.size());
+    const int gold = chooseGoldStar(plain, r);
+    EXPECT_EQ(gold, c.gold) << c.scores.front() << " over " << c.scores.size() << " boards";
+    EXPECT_GE(std::count_if(c.scores.begin(), c.scores.end(), [&](int s) { return s >= gold; }), 2)
+        << c.scores.front() << " over " << c.scores.size() << " boards";
   }
 }
 
