@@ -428,6 +428,34 @@ TEST(GameRack, FixingTheRackMidDragPutsTheTileBack) {
   EXPECT_EQ(w.engine.input().focus(), nullptr);
 }
 
+TEST(GameRack, RecallOrARefillWhileATileIsHeldEndsTheDrag) {
+  RackWorld w;
+  auto& input = w.engine.input();
+  const Point a = w.centreOf('A');
+  input.touch(TouchPhase::Began, a.x, a.y);
+  input.touch(TouchPhase::Moved, a.x, a.y - 150);
+  w.rack.recall();
+  input.touch(TouchPhase::Moved, a.x, a.y - 100);
+  input.touch(TouchPhase::Ended, a.x, a.y - 100);
+  w.expectTilesWhereTheyLie();
+  EXPECT_TRUE(w.rack.getPlacedTiles().empty());
+
+  // The rack refilled (a move committed) while a finger holds a tile: that tile is gone, and
+  // the rest of the touch does nothing.
+  const Point b = w.centreOf('B');
+  input.touch(TouchPhase::Began, b.x, b.y);
+  input.touch(TouchPhase::Moved, b.x, b.y - 150);
+  w.rack.update(letters("KLMNOPQR"));
+  input.touch(TouchPhase::Moved, b.x, b.y - 120);
+  input.touch(TouchPhase::Ended, b.x, b.y - 120);
+  EXPECT_EQ(w.plays("placetile"), 0);
+  EXPECT_TRUE(w.rack.getPlacedTiles().empty());
+  w.expectTilesWhereTheyLie();
+  EXPECT_EQ(w.engine.input().focus(), nullptr);
+  w.drag('K', w.square(4, 4));
+  EXPECT_EQ(w.rack.getPlacedTiles(), (std::vector<PlacedTile>{{'K', 4, 4}}));
+}
+
 TEST(GameRack, RecallBringsEveryTileHomeWithItsSound) {
   RackWorld w;
   w.rack.recall();
