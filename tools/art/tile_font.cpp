@@ -86,6 +86,8 @@ std::map<char, Glyph> glyphs() {
   g['.'] = {2, 2, {"XX", "XX"}};
   g['\''] = {1, 3, {"X", "X"}};
   g['"'] = {1, 3, {"h", "h"}};
+  // Not in the font's character set: for sums in the pictures only.
+  g['='] = {1, 2, {"XXXXX", ".....", "XXXXX"}};
   return g;
 }
 
@@ -121,7 +123,80 @@ void drawGlyph(const Pen& pen, const Glyph& g) {
   }
 }
 
+// How far the renderer moves a mark down, in blocks (the loading scene's vertical offsets).
+double markDrop(char c) {
+  switch (c) {
+    case '.':
+    case ',':
+      return 3;
+    case ';':
+      return 0.5;
+    case '\'':
+    case '"':
+      return -3;
+    default:
+      return 0;
+  }
+}
+
+const std::map<char, Glyph>& glyphTable() {
+  static const std::map<char, Glyph> table = glyphs();
+  return table;
+}
+
+const Glyph* glyphOf(char c) {
+  if (c >= 'a' && c <= 'z' && c != 'a') c = char(c - 'a' + 'A');
+  const auto& table = glyphTable();
+  const auto found = table.find(c);
+  return found == table.end() ? nullptr : &found->second;
+}
+
+int inkColumns(const Glyph& g) {
+  return g.rows.front() == "T" ? 7 : int(g.rows.front().size());
+}
+
+constexpr double kBlankBlocks = 30.0 / kBlock;
+
 }  // namespace
+
+double tileTextWidth(std::string_view text, double block) {
+  double blocks = 0;
+  bool any = false;
+  for (const char c : text) {
+    if (c == ' ') {
+      blocks += kBlankBlocks;
+      continue;
+    }
+    const Glyph* g = glyphOf(c);
+    if (!g) continue;
+    blocks += inkColumns(*g) + (any ? 1 : 0);
+    any = true;
+  }
+  return blocks * block;
+}
+
+void tileText(const Pen& pen, std::string_view text, double cx, double cy, double block) {
+  const double k = block / kBlock;
+  double x = cx - tileTextWidth(text, block) / 2;
+  const double top = cy - 3.5 * block;
+  bool any = false;
+  for (const char c : text) {
+    if (c == ' ') {
+      x += kBlankBlocks * block;
+      continue;
+    }
+    const Glyph* g = glyphOf(c);
+    if (!g) continue;
+    if (any) x += block;
+    any = true;
+    // The glyph's ink at x, its cell's rows from the top of the line.
+    const double y = top + markDrop(c) * block;
+    drawGlyph(pen.with(Affine::translate(x - (g->rows.front() == "T" ? 0 : g->col) * block, y)
+                           .after(Affine::scaling(k, k))),
+              *g);
+    x += inkColumns(*g) * block;
+  }
+}
 
 std::string tileFontCharacters() {
   return "#$%()+-0123456789@[]abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ?:;,.'\"";
@@ -131,7 +206,7 @@ SheetSpec tileFont() {
   // Drawn at every scale the sprite sheets ship at, so that text is as sharp as the pictures;
   // the game reads only the 1x descriptor and the engine maps it onto the variant picture.
   SheetSpec s{"yellow_tiles", {506, 243}, {}, {1, 1.5, 2, 3, 4}, true};
-  const std::map<char, Glyph> all = glyphs();
+  const std::map<char, Glyph>& all = glyphTable();
   const std::string chars = tileFontCharacters();
   // Frames whose place in the picture is fixed.
   const std::map<char, Point> pins = {
