@@ -82,7 +82,7 @@ std::map<char, Glyph> glyphs() {
   // three-block advance. Marks that the renderer moves up or down by its own offsets sit higher.
   g[':'] = {2, 2, {"XX", "XX", "..", "XX", "XX"}};
   g[';'] = {2, 1, {"XX", "XX", "..", "XX", "XX", ".X"}};
-  g[','] = {2, 1, {"XX", "XX", ".X"}};
+  g[','] = {2, 0, {"XX", "XX", ".X", "X."}};
   g['.'] = {2, 2, {"XX", "XX"}};
   g['\''] = {1, 3, {"X", "X"}};
   g['"'] = {1, 3, {"h", "h"}};
