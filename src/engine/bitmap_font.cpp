@@ -26,6 +26,8 @@ Charset::Charset(std::shared_ptr<const ImageSheet> glyphs, CharsetMetrics metric
     const SheetFrame f = *sheet_->frame(frame);
     Glyph glyph{frame, static_cast<double>(f.fullWidth()), static_cast<double>(f.fullHeight()),
                 static_cast<double>(f.fullWidth()), 0};
+    glyph.inkX = f.trim ? f.trim->sourceX : 0;
+    glyph.inkWidth = f.width;
     if (const auto a = metrics_.advances.find(c); a != metrics_.advances.end()) {
       glyph.advance = a->second;
     }

@@ -3,9 +3,11 @@
 // string drawn with frame n, and the metrics that place them. Metrics are in glyph units (pixels
 // of the plain font picture); `scale` turns every one of them into content units.
 //
-// A glyph's box is its frame's untrimmed size; it is drawn with its top-left corner at the pen,
-// moved down by its vertical offset. The pen then moves on by the glyph's advance (its own
-// advance, else its box width), changed by the pair offset of it and the character after it.
+// A glyph's box is its frame's untrimmed size and its ink the frame's rectangle inside that box.
+// The ink is centred across the glyph's advance (its own advance, else its box width), so that
+// every glyph keeps the same gap to the next whatever its width or place in its cell; the box is
+// moved down by the glyph's vertical offset. The pen then moves on by the advance, changed by
+// the pair offset of it and the character after it.
 
 #include <array>
 #include <map>
@@ -38,6 +40,10 @@ struct Glyph {
   double boxHeight = 0;
   double advance = 0;
   double verticalOffset = 0;
+  double inkX = 0;  // the frame's rectangle inside the box
+  double inkWidth = 0;
+  // Where the box's left edge lies from the pen: the ink centred across the advance.
+  double boxLeft() const { return (advance - inkWidth) / 2 - inkX; }
 };
 
 class Charset {

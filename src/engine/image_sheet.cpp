@@ -1,5 +1,7 @@
 #include "engine/image_sheet.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "base/fatal.h"
@@ -89,6 +91,21 @@ ImageSheet::ImageSheet(SheetOptions options, Picture picture)
       picture_.height > 0) {
     ratioX_ = static_cast<double>(picture_.width) / options_.sheetContentWidth;
     ratioY_ = static_cast<double>(picture_.height) / options_.sheetContentHeight;
+    // A variant is the 1x picture enlarged by one factor (a half or a whole number), each side
+    // rounded to whole pixels: 243 pixels at 1.5x make 365. That factor maps both sides.
+    const auto whole = [this](double factor) {
+      const auto fits = [factor](int content, int pixels) {
+        return std::abs(content * factor - pixels) <= 0.5;
+      };
+      return std::floor(factor * 2) == factor * 2 &&
+             fits(options_.sheetContentWidth, picture_.width) &&
+             fits(options_.sheetContentHeight, picture_.height);
+    };
+    if (ratioX_ != ratioY_ && whole(ratioX_)) {
+      ratioY_ = ratioX_;
+    } else if (ratioX_ != ratioY_ && whole(ratioY_)) {
+      ratioX_ = ratioY_;
+    }
   }
 }
 

@@ -112,7 +112,8 @@ TextLine place(const Charset& charset, std::vector<Piece> pieces, double top) {
       pen += charset.spaceWidth();
       continue;
     }
-    line.glyphs.push_back({g, {pen, top + g->verticalOffset, g->boxWidth, g->boxHeight}});
+    line.glyphs.push_back(
+        {g, {pen + g->boxLeft(), top + g->verticalOffset, g->boxWidth, g->boxHeight}});
     pen += g->advance;
     if (i + 1 < pieces.size() && pieces[i + 1].glyph != nullptr) {
       pen += charset.pairOffset(pieces[i].c, pieces[i + 1].c);

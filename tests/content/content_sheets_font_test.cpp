@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content_sheets_support.h"
+#include "engine/image_sheet.h"
+#include "engine/sdl/png_file.h"
+#include "engine/text_layout.h"
+#include "graphics/tileFont.h"
 
 namespace vt::test {
 namespace {
@@ -45,6 +52,16 @@ TEST(TileFont, DescriptorHas79GlyphsInCharacterOrderOnA506By243Picture) {
   ASSERT_EQ(d["frameIndex"].size(), 79u);
   for (int i = 0; i < 79; ++i) EXPECT_EQ(d["frameIndex"][std::to_string(1000 + i)], i + 1);
   EXPECT_EQ(pngSize("fonts/yellow_tiles.png"), (PictureSize{506, 243}));
+}
+
+TEST(TileFont, ThePictureShipsInTheFourVariantSizesUnderTheOneDescriptor) {
+  // The 1x size times the factor, a half pixel rounded up; the game reads the 1x descriptor only.
+  const std::vector<std::pair<std::string, PictureSize>> variants = {
+      {"@1_5x", {759, 365}}, {"@2_0x", {1012, 486}}, {"@3_0x", {1518, 729}}, {"@4_0x", {2024, 972}}};
+  for (const auto& [suffix, size] : variants) {
+    EXPECT_EQ(pngSize("fonts/yellow_tiles" + suffix + ".png"), size) << suffix;
+    EXPECT_TRUE(readJsonFile("fonts/yellow_tiles" + suffix + ".json").is_null()) << suffix;
+  }
 }
 
 TEST(TileFont, EveryGlyphFillsOrSitsInsideItsCell) {
@@ -141,18 +158,81 @@ TEST(TileFont, GlyphWidthsAgreeWithTheRenderersAdvances) {
   for (const auto& [c, a] : advance) {
     const json& f = all.at(c);
     const int width = f["width"];
-    // One 7-pixel block always stays free before the next glyph, whether the renderer places a
-    // glyph at the pen or at the pen plus its offset in the cell (the brackets' fixed offsets
-    // aside).
+    // The renderer centres a glyph's ink across its advance: one 7-pixel block stays free
+    // beside the next glyph.
     EXPECT_LE(width, a - 7) << c;
-    if (c != '(' && c != ')') {
-      EXPECT_LE(f.value("sourceX", 0) + width, a) << c;
+  }
+  // Letters and digits are five blocks wide, wide letters seven (their whole cell), B and D
+  // (which advance by their cell) six, and I and 1 three.
+  for (char c : std::string("ACEFGHJKLNPRSTUVXYZ023456789")) EXPECT_EQ(all.at(c)["width"], 35) << c;
+  for (char c : std::string("MOQW")) EXPECT_EQ(all.at(c)["width"], 49) << c;
+  for (char c : std::string("BD")) EXPECT_EQ(all.at(c)["width"], 42) << c;
+  for (char c : std::string("I1")) EXPECT_EQ(all.at(c)["width"], 21) << c;
+}
+
+// The columns of a glyph's rectangle in the 1x picture that hold ink, as [first, last).
+std::pair<int, int> inkColumns(SDL_Surface& picture, const json& f) {
+  const int x0 = f["x"], y0 = f["y"], w = f["width"], h = f["height"];
+  int first = w, last = 0;
+  for (int y = y0; y < y0 + h; ++y) {
+    for (int x = x0; x < x0 + w; ++x) {
+      const auto* row = static_cast<const std::uint8_t*>(picture.pixels) + y * picture.pitch;
+      const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
+      if ((p >> 24) < 128) continue;  // ARGB: less than half covered
+      first = std::min(first, x - x0);
+      last = std::max(last, x - x0 + 1);
     }
   }
-  // Letters and digits are five blocks wide, wide letters six, and I and 1 three.
-  for (char c : std::string("ACEFGHJKLNPRSTUVXYZ023456789")) EXPECT_EQ(all.at(c)["width"], 35) << c;
-  for (char c : std::string("MOQW")) EXPECT_EQ(all.at(c)["width"], 42) << c;
-  for (char c : std::string("I1")) EXPECT_EQ(all.at(c)["width"], 21) << c;
+  return {first, last};
+}
+
+TEST(TileFont, EveryPairOfFixedAdvancesLeavesTheSameGapBetweenInk) {
+  // The text as the renderer lays it out, in pixels of the 1x picture, and each glyph's ink
+  // measured in that picture.
+  const json d = readJsonFile("fonts/yellow_tiles.json");
+  const SheetDescriptor descriptor = SheetDescriptor::parse(d.dump(), "yellow_tiles.json");
+  const CharsetMetrics metrics = tileFontMetrics(1);
+  const Charset charset(
+      std::make_shared<const ImageSheet>(descriptor.getSheet(), Picture{1, 506, 243}), metrics);
+  sdl::SurfacePtr loaded = sdl::loadPicture(resourcePath("fonts/yellow_tiles.png"));
+  ASSERT_TRUE(loaded);
+  sdl::SurfacePtr picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  const auto frames = glyphs(d);
+  std::map<char, std::pair<int, int>> ink;
+  for (const auto& [c, f] : frames) ink[c] = inkColumns(*picture, f);
+
+  // Where the ink of each of two characters lies when they are laid out side by side.
+  const auto gap = [&](char first, char next) {
+    const TextLayout layout = layoutText(charset, std::string{first, next}, {});
+    const auto& placed = layout.lines.at(0).glyphs;
+    const auto inkOf = [&](std::size_t i, char c) {
+      const double left = placed.at(i).box.x + frames.at(c).value("sourceX", 0);
+      return std::pair{left + ink.at(c).first, left + ink.at(c).second};
+    };
+    return inkOf(1, next).first - inkOf(0, first).second;
+  };
+
+  // One block (7 pixels) everywhere the fixed metrics allow it. Named exceptions: a pair the
+  // metrics close up or open by 3.5 keeps that change; "1" is 21 wide in an advance of 35, so
+  // it has half a block more on each side.
+  constexpr double kGap = 7;
+  for (const auto& [first, a] : metrics.advances) {
+    for (const auto& [next, b] : metrics.advances) {
+      SCOPED_TRACE((std::string{'"', first, next, '"'}));
+      double expected = kGap + charset.pairOffset(first, next);
+      if (first == '1') expected += 3.5;
+      if (next == '1') expected += 3.5;
+      EXPECT_NEAR(gap(first, next), expected, 2);
+    }
+  }
+  // The brackets, a percentage and the title read as one word each (closed up where the metrics
+  // say so).
+  for (const std::string text : {"(95%)", "VONTARO", "WORD", "SCORING"}) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+      EXPECT_NEAR(gap(text[i], text[i + 1]), kGap + charset.pairOffset(text[i], text[i + 1]), 2)
+          << text << " at " << i;
+    }
+  }
 }
 
 TEST(TileFont, MarksMovedByTheRendererLandOnTheLine) {

@@ -1,5 +1,5 @@
 // The instruction pages' pictures come from the sprite sheets: every IMAGE directive names a
-// frame that exists, at a size that keeps the picture's shape.
+// frame that exists, at a size that keeps the picture's shape and fits the text column.
 
 #include <gtest/gtest.h>
 
@@ -39,10 +39,14 @@ TEST(InstructionPictures, EveryImageDirectiveNamesAFrameAtItsOwnShape) {
       SCOPED_TRACE(entry.path().string() + ": " + line);
       ASSERT_TRUE(frames.count(name)) << name;
       const auto& f = frames[name];
-      // Picture units are nearly square (37.5 x 37.441 content units).
+      // Picture units are nearly square (37.5 x 37.441 content units); a trimmed frame's picture
+      // is its untrimmed artwork.
       const double shown = std::stod(m[2]) * 37.5 / (std::stod(m[3]) * 37.441);
-      const double drawn = f["width"].get<double>() / f["height"].get<double>();
-      EXPECT_NEAR(shown / drawn, 1.0, 0.15) << name << " is shown out of shape";
+      const double drawn = f.value("sourceWidth", f["width"].get<double>()) /
+                           f.value("sourceHeight", f["height"].get<double>());
+      EXPECT_NEAR(shown / drawn, 1.0, 0.015) << name << " is shown out of shape";
+      // The text column: the content width less two margins on each side.
+      EXPECT_LE(std::stod(m[2]) * 37.5, 320 - 4 * 8.333) << name << " is wider than the text";
     }
   }
   EXPECT_GT(seen, 0);

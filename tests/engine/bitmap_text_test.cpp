@@ -88,7 +88,8 @@ TEST(TextMeasure, ScaleMultipliesEveryWidthOffsetAndTheLineHeight) {
     EXPECT_NEAR(layout.height, 49 * scale, 1e-9);
     const auto& glyphs = layout.lines.at(0).glyphs;
     ASSERT_EQ(glyphs.size(), 5u);
-    EXPECT_NEAR(glyphs[1].box.x, 38.5 * scale, 1e-9);  // O after the closed-up L
+    // O after the closed-up L: its 49-unit ink centred across its 56-unit advance.
+    EXPECT_NEAR(glyphs[1].box.x, (38.5 + 3.5) * scale, 1e-9);
     EXPECT_NEAR(glyphs[3].box.y, 21 * scale, 1e-9);    // the full stop sits low
     EXPECT_NEAR(glyphs[4].box.y, -21 * scale, 1e-9);   // the apostrophe high
     EXPECT_NEAR(glyphs[3].box.width, 49 * scale, 1e-9);
@@ -137,7 +138,7 @@ TEST(TextFlow, LinesSitLeftCentredOrRightInsideTheWidestLine) {
   EXPECT_DOUBLE_EQ(layoutText(charset, text, {.flow = TextFlow::Center}).lines[1].x, 120);
   const TextLayout right = layoutText(charset, text, {.flow = TextFlow::Right});
   EXPECT_DOUBLE_EQ(right.lines[1].x, 240);
-  EXPECT_DOUBLE_EQ(right.lines[1].glyphs[0].box.x, 240);
+  EXPECT_DOUBLE_EQ(right.lines[1].glyphs[0].box.x, 240 - 3.5);  // A's ink centred in 42
   EXPECT_DOUBLE_EQ(right.width, 282);
 }
 
@@ -169,11 +170,13 @@ TEST(BitmapTextObject, DrawsEachGlyphFromItsFrameAtTheOriginTheAnchorsGive) {
   EXPECT_EQ(a.kind, DrawKind::Texture);
   EXPECT_EQ(a.texture, 7u);
   EXPECT_EQ(a.source, (Box{4, 4, 98, 98}));  // frame 1 on the double-size picture
-  EXPECT_EQ(contentQuad(a).corners[0], (Point{10, 20}));
+  // Each glyph's ink (its frame's rectangle) is centred across its advance: A's 49 units in 42.
+  EXPECT_EQ(contentQuad(a).corners[0], (Point{10 - 1.75, 20}));
   EXPECT_EQ(a.fill, (Rgba{1, 0.5, 0, 0.5}));
-  // "I" is trimmed: its rectangle lies 14 units into its box, which starts at A's advance.
-  EXPECT_EQ(list.items()[1].box, (Box{21 + 7, 0, 10.5, 24.5}));
-  EXPECT_EQ(list.items()[2].box, (Box{35 + 7, 10.5 + 17.5, 7, 7}));
+  // "I" is trimmed to 21 units at 14 into its box: its ink starts 3.5 into its advance of 28,
+  // wherever its rectangle lies in the box; the full stop's 14 units 3.5 into its 21.
+  EXPECT_EQ(list.items()[1].box, (Box{(42 + 3.5) / 2, 0, 10.5, 24.5}));
+  EXPECT_EQ(list.items()[2].box, (Box{(42 + 28 + 3.5) / 2, 10.5 + 17.5, 7, 7}));
 
   // Centre origin: the block's middle at x, y.
   text.anchorX = 0.5;

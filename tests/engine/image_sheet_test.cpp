@@ -88,6 +88,22 @@ TEST(ImageSheet, MapsOneXRectanglesOntoAScaledPicture) {
   EXPECT_EQ(sheet.region(3), std::nullopt);
 }
 
+TEST(ImageSheet, AVariantWithARoundedSideIsMappedByItsOneFactor) {
+  // An odd-sized sheet (the tile font's 506 x 243) at 1.5x is 759 x 365, the half pixel rounded
+  // up: both sides are mapped by 1.5, not the height by 365 / 243.
+  SheetOptions options;
+  options.sheetContentWidth = 506;
+  options.sheetContentHeight = 243;
+  options.frames.push_back({39, 206, 35, 35, FrameTrim{0, 7, 49, 49}});
+  const ImageSheet tall(options, Picture{7, 759, 365});
+  EXPECT_EQ(tall.region(1)->source, (Box{58.5, 309, 52.5, 52.5}));
+  const ImageSheet low(options, Picture{7, 759, 364});
+  EXPECT_EQ(low.region(1)->source, (Box{58.5, 309, 52.5, 52.5}));
+  // A picture of another shape keeps its own ratio on each side.
+  const ImageSheet stretched(options, Picture{7, 1012, 243});
+  EXPECT_EQ(stretched.region(1)->source, (Box{78, 206, 70, 35}));
+}
+
 TEST(ImageSheet, TrimmedFrameIsDrawnAtItsOffsetInsideTheUntrimmedSize) {
   const SheetDescriptor d = SheetDescriptor::parse(kDescriptor, "test");
   const ImageSheet sheet(d.getSheet(), Picture{7, 100, 60});

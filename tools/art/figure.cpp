@@ -76,16 +76,17 @@ void drawHead(const Pen& pen, const Pose& pose) {
       .close();
   pen.fill(hair, kHair);
   pen.fill(ellipse(c.x - 5, c.y + 1.5, 2.4, 3.2), kSkin.darker(0.12));
-  // Eyes looking forward.
+  // Eyes looking forward, below the cap's peak (which ends 1.6 above the head's centre).
+  const double eyeY = c.y + 1.6;
   for (double ex : {c.x + 4.0, c.x + 10.0}) {
     if (pose.eyesClosed) {
-      pen.fill(arcBand(ex, c.y - 2, 2.2, 1.1, 200, 340), kOutline);
+      pen.fill(arcBand(ex, eyeY, 2.2, 1.1, 200, 340), kOutline);
       continue;
     }
-    const double ry = pose.eyesWide ? 3.8 : 3.1;
-    pen.fill(ellipse(ex, c.y - 2, 2.5, ry), kWhite);
-    pen.fill(ellipse(ex + 0.9, c.y - 1.6, 1.4, pose.eyesWide ? 1.6 : 1.9), kOutline);
-    pen.fill(circle(ex + 1.3, c.y - 2.4, 0.5), kWhite);
+    const double ry = pose.eyesWide ? 3.2 : 2.7;
+    pen.fill(ellipse(ex, eyeY, 2.4, ry), kWhite);
+    pen.fill(ellipse(ex + 0.9, eyeY + 0.4, 1.4, pose.eyesWide ? 1.6 : 1.7), kOutline);
+    pen.fill(circle(ex + 1.3, eyeY - 0.4, 0.5), kWhite);
   }
   pen.fill(ellipse(c.x + 12.5, c.y + 5, 2.4, 1.5), kStartRed.withAlpha(0.35));
   const Vec2 m{c.x + 7.5, c.y + 7};

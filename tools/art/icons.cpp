@@ -36,16 +36,14 @@ void exitArrow(const Pen& pen, double cx, double cy, double s, const Color& c) {
 
 void recallArrow(const Pen& pen, double cx, double cy, double s, const Color& c) {
   const double u = s / 10;
-  // An arrow down into a tray: the tiles go back to the rack.
-  pen.fill(stroke({{cx - 4.3 * u, cy + 0.6 * u},
-                   {cx - 4.3 * u, cy + 4.0 * u},
-                   {cx + 4.3 * u, cy + 4.0 * u},
-                   {cx + 4.3 * u, cy + 0.6 * u}},
-                  1.5 * u),
+  // A tile on the right and an arrow that lifts it back over to the left: the played tiles go
+  // back to the rack.
+  pen.fill(roundRect(cx + 1.2 * u, cy + 0.6 * u, 3.6 * u, 3.6 * u, 0.7 * u), c);
+  pen.fill(arcBand(cx - 0.2 * u, cy + 0.4 * u, 3.0 * u, 1.5 * u, -180, -25), c);
+  pen.fill(polygon({{cx - 5.4 * u, cy + 0.2 * u},
+                    {cx - 0.9 * u, cy + 0.2 * u},
+                    {cx - 3.15 * u, cy + 3.9 * u}}),
            c);
-  pen.fill(rect(cx - 0.9 * u, cy - 4.6 * u, 1.8 * u, 4.2 * u), c);
-  pen.fill(
-      polygon({{cx - 2.9 * u, cy - 0.8 * u}, {cx + 2.9 * u, cy - 0.8 * u}, {cx, cy + 2.6 * u}}), c);
 }
 
 void returnArrow(const Pen& pen, double cx, double cy, double s, const Color& c) {
@@ -200,9 +198,10 @@ void openBook(const Pen& pen, double cx, double cy, double s) {
 
 void goldStar(const Pen& pen, double cx, double cy, double s) {
   const double r = s * 0.5;
-  pen.fill(star(cx, cy + r * 0.06, r, r * 0.47), hex("#9a4a00"));
-  pen.fill(star(cx, cy + r * 0.06, r * 0.82, r * 0.38),
-           Paint::linear(hex("#fff07a"), {cx, cy - r}, hex("#ff9c00"), {cx, cy + r * 0.8}));
+  // A dark rim and a deep orange-gold face, so that the star stands out on a yellow tile.
+  pen.fill(star(cx, cy + r * 0.06, r * 1.04, r * 0.5), hex("#5a2300"));
+  pen.fill(star(cx, cy + r * 0.06, r * 0.8, r * 0.37),
+           Paint::linear(hex("#ffd23a"), {cx, cy - r * 0.8}, hex("#e85d00"), {cx, cy + r * 0.7}));
   pen.fill(star(cx - r * 0.1, cy - r * 0.08, r * 0.3, r * 0.13), kWhite.withAlpha(0.55));
 }
 

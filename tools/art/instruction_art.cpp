@@ -1,5 +1,6 @@
 #include "instruction_art.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,7 @@
 #include "figure.h"
 #include "icons.h"
 #include "palette.h"
+#include "tile_font.h"
 #include "tiles.h"
 
 namespace vt::art {
@@ -107,16 +109,19 @@ void pathArrow(const Pen& pen, const std::vector<Vec2>& points, double width, co
            c);
 }
 
-void text(const Pen& pen, const OutlineFont& font, const std::string& t, double height,
-          double maxWidth, double cx, double cy, const Color& c) {
-  pen.fill(font.fitted(t, height, maxWidth, cx, cy), c);
+// A text as the game shows it, in the tile font: `height` high (seven blocks) unless that makes
+// it wider than `maxWidth`, centred on (cx, cy).
+void text(const Pen& pen, const std::string& t, double height, double maxWidth, double cx,
+          double cy) {
+  const double block = std::min(height / 7, maxWidth / tileTextWidth(t, 1));
+  tileText(pen, t, cx, cy, block);
 }
 
-// A little panel like the game's dialogs.
+// A little panel like the game's screens: the backdrop blue in a dark rim.
 void panel(const Pen& pen, double x, double y, double w, double h) {
   pen.fill(roundRect(x + 1, y + 1.5, w, h, 6), kBlack.withAlpha(0.3));
-  pen.fill(roundRect(x, y, w, h, 6), kMenuHead);
-  pen.fill(roundRect(x + 1.5, y + 1.5, w - 3, h - 3, 5), kMenuBack);
+  pen.fill(roundRect(x, y, w, h, 6), kDarkBlue);
+  pen.fill(roundRect(x + 1.5, y + 1.5, w - 3, h - 3, 5), kBackBlue);
 }
 
 void tileAt(const Pen& pen, double x, double y, double size, TileColour colour,
@@ -138,13 +143,6 @@ void markerTile(const Pen& pen, double x, double y, double size, IconFn icon) {
   const Pen p = pen.with(Affine::translate(x, y).after(Affine::scaling(s, s)));
   drawTileBase(p, 48, 48, TileColour::Yellow);
   icon(p, 24, 22, 36);
-}
-
-void lines(const Pen& pen, double x, double y, double w, int count, double gap, const Color& c) {
-  for (int i = 0; i < count; ++i) {
-    const double lw = w * (i % 2 == 0 ? 1.0 : 0.7);
-    pen.fill(roundRect(x, y + i * gap, lw, 2.4, 1.2), c);
-  }
 }
 
 }  // namespace
@@ -175,13 +173,14 @@ void instBet(const Pen& pen, double w, double h, const OutlineFont& font) {
   for (int i = 0; i < 3; ++i) {
     tileAt(pen, x0 + i * (t + 4), 8, t, TileColour::Yellow, std::string(1, "BET"[i]), font);
   }
-  text(pen, font, "3 + 1 + 1 = 5", 13, w - 12, w / 2, 60, kWhite);
+  text(pen, "3 + 1 + 1 = 5", 14, w - 12, w / 2, 60);
   const double s = 26;
-  const double bx = (w - 3 * s - 4 - 60) / 2;
+  const double sum = tileTextWidth("5 X 2 = 10", 2);
+  const double bx = (w - s - 8 - sum) / 2;
   const double sq = s / 48;
   drawSquare(pen.with(Affine::translate(bx, 78).after(Affine::scaling(sq, sq))), 48, 48,
              SquareKind::Plain, Bonus::DW, font);
-  text(pen, font, "5 x 2 = 10", 13, 90, bx + s + 52, 78 + s / 2, kGold);
+  text(pen, "5 X 2 = 10", 14, sum, bx + s + 8 + sum / 2, 78 + s / 2);
 }
 
 void instBonusSquares(const Pen& pen, double w, double h, const OutlineFont& font) {
@@ -201,54 +200,67 @@ void instBlack(const Pen& pen, double w, double h, const OutlineFont& font) {
 }
 
 void instGreenMe(const Pen& pen, double w, double h, const OutlineFont& font) {
-  board(pen, 0, 0, w, h, {". . . . .", ". g:M g:E . .", ". y+A . . .", ". y+P . . .", ". . . . ."},
-        font);
+  // MAP runs down from a green M; its P joins the yellow AT already played, making PAT across.
+  board(pen, 0, 0, w, h,
+        {". . . . .", ". g:M g:E . .", ". y+A . . .", ". y+P y:A y:T .", ". . . . B"}, font);
 }
 
 void instTeam(const Pen& pen, double w, double h, const OutlineFont& font) {
+  // ONES uses the green O and S; its N joins the yellow ODE below, making NODE down.
   board(pen, 0, 0, w, h,
-        {"g:T . . . .", "g:O y+N y+E g:S .", ". . . g:U .", ". . . g:N .", ". . . . ."}, font);
+        {". . . . .", "g:O y+N y+E g:S .", ". y:O . g:U .", ". y:D . g:N .", ". y:E . . B"},
+        font);
 }
 
 void instMoveTarget(const Pen& pen, double w, double h, const OutlineFont& font) {
   const double t = h - 6;
-  markerTile(pen, 6, 3, t, [](const Pen& p, double cx, double cy, double s) {
+  markerTile(pen, 5, 3, t, [](const Pen& p, double cx, double cy, double s) {
     moveTarget(p, cx, cy + 2, s * 0.85);
   });
-  text(pen, font, "3", h * 0.5, 30, t + 26, h / 2, kWhite);
-  arrowRight(pen, t + 52, h / 2, h * 0.6, kWhite);
-  text(pen, font, "+50", h * 0.5, 50, w - 34, h / 2, kGold);
+  text(pen, "3", h * 0.45, 24, t + 22, h / 2);
+  arrowRight(pen, t + 39, h / 2, h * 0.45, kWhite);
+  text(pen, "+50", h * 0.45, 48, w - 26, h / 2);
+  (void)font;
 }
 
 void instGoldStar(const Pen& pen, double w, double h, const OutlineFont& font) {
   const double t = h - 6;
-  markerTile(pen, 6, 3, t,
+  markerTile(pen, 5, 3, t,
              [](const Pen& p, double cx, double cy, double s) { goldStar(p, cx, cy + 1, s); });
-  text(pen, font, "120", h * 0.5, 50, t + 40, h / 2, kWhite);
-  goldStar(pen, w - 26, h / 2, h * 0.8);
+  text(pen, "120", h * 0.45, 60, t + 44, h / 2);
+  goldStar(pen, w - 22, h / 2, h * 0.8);
+  (void)font;
 }
 
 void instStats(const Pen& pen, double w, double h, const OutlineFont& font) {
-  // The players' statistics: how many tried the game, completed it and earned the gold star.
-  panel(pen, 2, 2, w - 4, h - 4);
-  text(pen, font, "STATS", 8, w - 20, w / 2, 12, kWhite);
+  // On the game's details: the figure and its percentage, tapped; then the players' statistics
+  // it opens: how many tried the game, completed it and earned the gold star.
+  const double k0 = 22.0 / 48;
+  const Pen figure = pen.with(Affine::translate(8, 3).after(Affine::scaling(k0, k0)));
+  drawTileBase(figure, 48, 48, TileColour::Yellow);
+  figureFrame(figure, 48, 47.5, false, walkPose(2), 0.49);
+  text(pen, "56%", 9, 36, 52, 14);
+  // The tap: a ring round the figure and its percentage.
+  Path tapRing = roundRect(4, 0.5, w - 8, 27, 9);
+  tapRing.add(hole(roundRect(5.6, 2.1, w - 11.2, 23.8, 7.6)));
+  pen.fill(tapRing, kWhite);
+  panel(pen, 2, 31, w - 4, h - 33);
   const char* counts[3] = {"250", "140", "60"};
-  const double lengths[3] = {1.0, 0.56, 0.24};
   for (int i = 0; i < 3; ++i) {
-    const double y = 24 + i * 25;
+    const double y = 37 + i * 22;
     const double k = 18.0 / 48;
-    const Pen icon = pen.with(Affine::translate(7, y).after(Affine::scaling(k, k)));
+    const Pen icon = pen.with(Affine::translate(8, y).after(Affine::scaling(k, k)));
     drawTileBase(icon, 48, 48, TileColour::Yellow);
     if (i == 0) figureFrame(icon, 48, 47.5, false, walkPose(2), 0.49);
     if (i == 1) checkMark(icon, 24, 22, 36, kCheckGreen);
     if (i == 2) goldStar(icon, 24, 23, 36);
-    const double barW = (w - 38) * lengths[i];
-    pen.fill(roundRect(29, y + 2, barW, 6, 2), i == 2 ? kTileYellow : kTileGreen);
-    text(pen, font, counts[i], 6, 20, 29 + 9, y + 14.5, kDarkBlue);
+    text(pen, counts[i], 9, 40, 50, y + 9);
   }
+  (void)font;
 }
 
 void instLevelGames(const Pen& pen, double w, double h, const OutlineFont& font) {
+  // A level's games, as the list shows them: each game's name beside its status tile.
   panel(pen, 2, 2, w - 4, h - 4);
   IconFn marks[4] = {
       [](const Pen& p, double cx, double cy, double s) { goldStar(p, cx, cy + 1, s); },
@@ -258,50 +270,50 @@ void instLevelGames(const Pen& pen, double w, double h, const OutlineFont& font)
   };
   for (int i = 0; i < 4; ++i) {
     const double y = 8 + i * 24;
-    markerTile(pen, 8, y, 19, marks[i]);
-    lines(pen, 32, y + 5, w - 44, 2, 6, kDarkBlue);
+    markerTile(pen, 7, y, 19, marks[i]);
+    text(pen, "GAME " + std::to_string(i + 1), 7, w - 36, (w + 24) / 2 + 1, y + 9.5);
   }
   (void)font;
 }
 
 void instSingleGames(const Pen& pen, double w, double h, const OutlineFont& font) {
+  // Games with how hard each is: a name and the difficulty bars.
   panel(pen, 2, 2, w - 4, h - 4);
+  const char* names[4] = {"GAME 1", "GAME 2", "GAME 3", "GAME 4"};
   for (int i = 0; i < 4; ++i) {
     const double y = 8 + i * 24;
-    const double k = 19.0 / 48;
-    drawSquare(pen.with(Affine::translate(8, y).after(Affine::scaling(k, k))), 48, 48,
-               i % 2 == 0 ? SquareKind::Start : SquareKind::End, Bonus::None, font);
-    lines(pen, 32, y + 5, w - 44, 2, 6, kDarkBlue);
-    const double dk = 14.0 / 48;
-    difficultyBars(pen.with(Affine::translate(w - 22, y + 3).after(Affine::scaling(dk, dk))), 24,
+    text(pen, names[i], 7, w - 38, (w - 22) / 2 + 2, y + 9.5);
+    const double dk = 16.0 / 48;
+    difficultyBars(pen.with(Affine::translate(w - 24, y + 1).after(Affine::scaling(dk, dk))), 24,
                    24, 44, 1 + i % 3);
   }
+  (void)font;
 }
 
 void instLockedLevels(const Pen& pen, double w, double h, const OutlineFont& font) {
+  // An open level, then locked ones with the lock.
   panel(pen, 2, 2, w - 4, h - 4);
-  for (int i = 0; i < 4; ++i) {
-    const double y = 8 + i * 24;
-    if (i == 0) {
-      markerTile(pen, 8, y, 19, [](const Pen& p, double cx, double cy, double s) {
-        checkMark(p, cx, cy, s, kCheckGreen);
-      });
-    } else {
-      markerTile(pen, 8, y, 19, [](const Pen& p, double cx, double cy, double s) {
-        padlock(p, cx, cy, s, kOutline, hex("#8a8a8a"));
-      });
-    }
-    lines(pen, 32, y + 5, w - 44, 2, 6, i == 0 ? kDarkBlue : kDarkBlue.withAlpha(0.4));
+  markerTile(pen, 7, 8, 19, [](const Pen& p, double cx, double cy, double s) {
+    checkMark(p, cx, cy, s, kCheckGreen);
+  });
+  text(pen, "LEVEL 1", 7, w - 36, (w + 24) / 2 + 1, 17.5);
+  for (int i = 1; i < 3; ++i) {
+    const double y = 8 + i * 30;
+    markerTile(pen, 7, y, 19, [](const Pen& p, double cx, double cy, double s) {
+      padlock(p, cx, cy, s, kOutline, hex("#8a8a8a"));
+    });
+    text(pen, "LEVEL " + std::to_string(i + 1), 7, w - 36, (w + 24) / 2 + 1, y + 9.5);
   }
   (void)font;
 }
 
 void instJourneyIcons(const Pen& pen, double w, double h, const OutlineFont& font) {
-  const double t = 40;
+  // The tile at the end of a journey: more to play, completed, every gold star.
+  const double t = 44;
   const double gap = (w - 3 * t) / 4;
   for (int i = 0; i < 3; ++i) {
     const double x = gap + i * (t + gap);
-    const double y = 14;
+    const double y = 5;
     const double s = t / 48;
     const Pen p = pen.with(Affine::translate(x, y).after(Affine::scaling(s, s)));
     drawTileBase(p, 48, 48, TileColour::Yellow);
@@ -309,24 +321,29 @@ void instJourneyIcons(const Pen& pen, double w, double h, const OutlineFont& fon
     if (i == 1) checkMark(p, 24, 22, 36, kCheckGreen);
     if (i == 2) goldStar(p, 24, 23, 36);
     const char* labels[3] = {"PLAY", "DONE", "GOLD"};
-    text(pen, font, labels[i], 10, t, x + t / 2, y + t + 16, kWhite);
+    text(pen, labels[i], 10, t + gap * 0.8, x + t / 2, h - 12);
   }
-  (void)h;
+  (void)font;
 }
 
 void instHint(const Pen& pen, double w, double h, const OutlineFont& font) {
+  // The hint dialog: its picture and the start of its text.
   panel(pen, 2, 2, w - 4, h - 4);
-  lightBulb(pen, w / 2, 26, 36);
-  lines(pen, 12, 50, w - 24, 3, 7, kDarkBlue);
+  lightBulb(pen, w / 2, 22, 30);
+  const char* lines[3] = {"YOU COULD HAVE", "PLAYED THAT", "BETTER..."};
+  for (int i = 0; i < 3; ++i) text(pen, lines[i], 5, w - 14, w / 2, 45 + i * 9);
   (void)font;
 }
 
 void instSolution(const Pen& pen, double w, double h, const OutlineFont& font) {
-  board(pen, 0, 0, w, h,
-        {"R y:W y:O y:R y:D", ". . . y:O .", ". y:T y:R y:E y:E", ". . . y:S .", ". . . . B"},
+  // An example solution's board, WORD on the start square; the peek badge beside it.
+  const double side = h * 0.75;
+  board(pen, 0, 0, side, side,
+        {"y:W y:O y:R y:D .", ". . . y:O .", ". y:T y:R y:E y:E", ". . . y:S .", ". . . . B"},
         font);
-  const double s = w * 0.34 / 48;
-  const Pen p = pen.with(Affine::translate(w * 0.64, h * 0.64).after(Affine::scaling(s, s)));
+  const double b = w - side - 1;
+  const double s = b / 48;
+  const Pen p = pen.with(Affine::translate(side + 0.5, h - b - 1).after(Affine::scaling(s, s)));
   drawTileBase(p, 48, 48, TileColour::Yellow);
   eye(p, 24, 22, 37);
 }
@@ -346,7 +363,7 @@ void logo(const Pen& pen, double w, double h, const OutlineFont& font) {
            font);
   }
   figureFrame(pen, 2 * (x0 + 3 * (t + 3)) + t, 16 + t + 2, false, wavePose(), 0.37);
-  text(pen, font, "WORD JOURNEYS", 9, w - 20, w / 2, h - 12, kWhite);
+  text(pen, "WORD JOURNEYS", 9, w - 20, w / 2, h - 12);
 }
 
 }  // namespace vt::art

@@ -33,6 +33,7 @@ inline const Color kYellowRim = hex("#c99a00");
 inline const Color kYellowInk = hex("#4a3100");
 inline const Color kGreenRim = hex("#3f7d16");
 inline const Color kGreenInk = hex("#112b00");
+inline const Color kBonusInk = hex("#2e1238");
 inline const Color kGold = hex("#ffd42a");
 inline const Color kGoldDeep = hex("#f08c00");
 inline const Color kGoldLine = hex("#7a4100");

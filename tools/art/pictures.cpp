@@ -143,18 +143,16 @@ void flare(const Pen& pen, double w, double h) {
   });
 }
 
+// One warm star, not a cluster: the particles turn and scale each their own way, so that no two
+// look alike. A soft amber halo, a star of four long and four short rays, and a small hot core;
+// dim enough that added over the backdrop it stays golden rather than burning out to white.
 void colouredStars(const Pen& pen, double w, double h) {
-  const Color colours[5] = {kTileYellow, kTileGreen.lighter(0.3), kDlPurple, kTlOrange,
-                            kEndBlue.lighter(0.4)};
-  Sequence rnd(7);
-  for (int i = 0; i < 9; ++i) {
-    const double r = w * (0.08 + 0.1 * rnd.next());
-    const double x = r + (w - 2 * r) * rnd.next();
-    const double y = r + (h - 2 * r) * rnd.next();
-    const Color c = colours[i % 5];
-    glow(pen, x, y, r * 1.1, c, 0.8);
-    sparkle(pen, x, y, r, 45 * rnd.next(), c.lighter(0.4));
-  }
+  const double cx = w / 2, cy = h / 2;
+  glow(pen, cx, cy, w * 0.46, hex("#ff5a00"), 0.7);
+  sparkle(pen, cx, cy, w * 0.44, 0, hex("#ff8c1a").withAlpha(0.8));
+  sparkle(pen, cx, cy, w * 0.24, 45, hex("#ff5a3c").withAlpha(0.75));
+  sparkle(pen, cx, cy, w * 0.28, 0, hex("#ffb23c").withAlpha(0.85));
+  glow(pen, cx, cy, w * 0.1, hex("#ffc850"), 1.2);
 }
 
 // A puff of smoke: thin and mostly see-through, denser towards the middle, with wisps inside

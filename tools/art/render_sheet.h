@@ -13,7 +13,8 @@ namespace vt::art {
 Canvas renderSheet(const SheetSpec& sheet, const std::vector<Placement>& placed, double factor);
 
 // Packs, draws and writes the sheet's pictures and descriptors at all its scales into `folder`:
-// <name><suffix>.png and <name><suffix>.json.
+// <name><suffix>.png and <name><suffix>.json (the 1x descriptor only for a sheet with one
+// descriptor).
 void writeSheet(const SheetSpec& sheet, const std::string& folder);
 
 }  // namespace vt::art

@@ -41,6 +41,7 @@ struct SheetSpec {
   Size content;
   std::vector<FrameSpec> frames;
   std::vector<double> factors;  // the scales it ships at, 1 first
+  bool oneDescriptor = false;   // the scaled pictures are described by the 1x descriptor alone
 };
 
 // A frame as placed in the 1x picture.

@@ -1,5 +1,7 @@
 #include "tiles.h"
 
+#include <algorithm>
+
 #include "palette.h"
 
 namespace vt::art {
@@ -115,41 +117,44 @@ void drawLetterTile(const Pen& pen, double w, double h, TileColour colour, std::
 
 void drawSquare(const Pen& pen, double w, double h, SquareKind kind, Bonus bonus,
                 const OutlineFont& font) {
-  const double r = w * 0.1;
+  // Every square is one set: the same rounded rim, the same bevelled plate inside it, and one
+  // label size. The rim is a darker shade of the plate, or red for a start and blue for an end.
+  const double r = w * 0.12;
+  const double rim = w * 0.1;
+  const auto plate = [&](const Color& colour) {
+    pen.fill(roundRect(rim, rim, w - 2 * rim, h - 2 * rim, r * 0.7),
+             Paint::linear(colour.lighter(0.22), {0, rim}, colour, {0, h * 0.55}));
+    // The bevel: a light top edge and a shaded foot.
+    pen.fill(roundRect(rim * 1.6, rim * 1.25, w - 3.2 * rim, h * 0.14, r * 0.45),
+             kWhite.withAlpha(0.2));
+    pen.fill(roundRect(rim, h - rim - h * 0.07, w - 2 * rim, h * 0.07, r * 0.35),
+             kBlack.withAlpha(0.08));
+  };
   if (kind == SquareKind::Void) {
     pen.fill(roundRect(0, 0, w, h, r), hex("#000000"));
-    pen.fill(roundRect(w * 0.08, h * 0.08, w * 0.84, h * 0.84, r * 0.8),
-             Paint::linear(hex("#2a2a2a"), {0, 0}, hex("#080808"), {0, h}));
+    pen.fill(roundRect(rim, rim, w - 2 * rim, h - 2 * rim, r * 0.7),
+             Paint::linear(hex("#2a2a2a"), {0, rim}, hex("#080808"), {0, h - rim}));
     return;
   }
   const Color face = bonusColour(bonus);
-  Color frame = kTileEdge;
-  if (kind == SquareKind::Start) frame = kStartRed;
-  if (kind == SquareKind::End) frame = kEndBlue;
+  Color rimColour = bonus == Bonus::None ? kTileEdge : face.darker(0.25);
+  if (kind == SquareKind::Start) rimColour = kStartRed;
+  if (kind == SquareKind::End) rimColour = kEndBlue;
+  pen.fill(roundRect(0, 0, w, h, r), rimColour.darker(0.1));
+  pen.fill(roundRect(w * 0.03, h * 0.03, w * 0.94, h * 0.94, r * 0.9), rimColour);
 
-  pen.fill(roundRect(0, 0, w, h, r), frame.darker(0.12));
-  const bool marked = kind != SquareKind::Plain;
-  const bool plainMarked = marked && bonus == Bonus::None;
-  const double inset = marked && !plainMarked ? w * 0.17 : w * 0.05;
-  const Color inner = plainMarked ? frame : face;
-  pen.fill(roundRect(inset, inset, w - 2 * inset, h - 2 * inset, r * 0.8),
-           Paint::linear(inner.lighter(0.18), {0, inset}, inner, {0, h - inset}));
-
-  if (plainMarked) {
-    if (kind == SquareKind::Start) startMark(pen, w / 2, h / 2, w * 0.28, frame);
-    if (kind == SquareKind::End) endMark(pen, w / 2, h / 2, w * 0.3, frame);
+  if (bonus == Bonus::None) {
+    plate(kind == SquareKind::Plain ? kTileFill : rimColour);
+    if (kind == SquareKind::Start) startMark(pen, w / 2, h / 2, w * 0.27, rimColour);
+    if (kind == SquareKind::End) endMark(pen, w / 2, h / 2, w * 0.29, rimColour);
     return;
   }
-  if (bonus != Bonus::None) {
-    const Color ink = face.darker(0.62);
-    pen.fill(font.fitted(bonusLabel(bonus), h * (marked ? 0.26 : 0.3), w * 0.56, w / 2, h / 2),
-             ink);
-  }
-  if (marked) {  // a small start or end mark in the corner of a bonus square
-    const double mr = w * 0.1;
-    if (kind == SquareKind::Start) startMark(pen, w - mr * 1.05, mr * 1.05, mr, frame);
-    if (kind == SquareKind::End) endMark(pen, w - mr * 1.05, mr * 1.05, mr, frame);
-  }
+  plate(face);
+  // One size for all four labels: the widest, DW, sets it.
+  const double capHeight = font.text("H", 100).bounds().height();
+  const double widest = font.text("DW", 100).bounds().width();
+  const double size = 100 * std::min(h * 0.34 / capHeight, w * 0.66 / widest);
+  pen.fill(font.centred(bonusLabel(bonus), size, w / 2, h / 2 + h * 0.01), kBonusInk);
 }
 
 }  // namespace vt::art

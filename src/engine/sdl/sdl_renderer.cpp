@@ -105,29 +105,43 @@ void SdlRenderer::setDrawColour(SDL_Color colour, BlendMode blend) {
 
 void SdlRenderer::drawShape(const DrawItem& item, const ContentMapping& mapping) {
   const bool ellipse = item.kind == DrawKind::Circle;
+  // Curved outlines are anti-aliased; a sharp box keeps whole-pixel edges.
+  const bool smooth = ellipse || item.cornerRadius > 0;
   if (item.fill.a > 0) {
-    setDrawColour(toSdl(item.fill), item.blend);
     runs_.clear();
+    edge_.clear();
     outline(item, mapping, ellipse, item.box, item.cornerRadius, polygon_);
-    convexRuns(polygon_, columns_, rows_, runs_);
-    fillRuns();
+    if (smooth) {
+      convexCoverage(polygon_, columns_, rows_, runs_, edge_);
+    } else {
+      convexRuns(polygon_, columns_, rows_, runs_);
+    }
+    fillRuns(toSdl(item.fill), item.blend);
   }
   if (item.stroke.a > 0 && item.strokeWidth > 0) {
-    setDrawColour(toSdl(item.stroke), item.blend);
     // The outline is centred on the edge of the box: half the width outside, half inside.
     const double half = item.strokeWidth / 2;
     const Box inner = grown(item.box, -half);
     runs_.clear();
+    edge_.clear();
     // A sharp box keeps sharp outer corners; a rounded one grows its radius with the outline.
     const double outerRadius = item.cornerRadius > 0 ? item.cornerRadius + half : 0;
     outline(item, mapping, ellipse, grown(item.box, half), outerRadius, polygon_);
     if (inner.width <= 0 || inner.height <= 0) {
-      convexRuns(polygon_, columns_, rows_, runs_);
+      if (smooth) {
+        convexCoverage(polygon_, columns_, rows_, runs_, edge_);
+      } else {
+        convexRuns(polygon_, columns_, rows_, runs_);
+      }
     } else {
       outline(item, mapping, ellipse, inner, std::max(0.0, item.cornerRadius - half), hole_);
-      ringRuns(polygon_, hole_, columns_, rows_, runs_);
+      if (smooth) {
+        ringCoverage(polygon_, hole_, columns_, rows_, runs_, edge_);
+      } else {
+        ringRuns(polygon_, hole_, columns_, rows_, runs_);
+      }
     }
-    fillRuns();
+    fillRuns(toSdl(item.stroke), item.blend);
   }
 }
 
@@ -152,11 +166,28 @@ void SdlRenderer::outline(const DrawItem& item, const ContentMapping& mapping, b
   }
 }
 
-void SdlRenderer::fillRuns() {
-  rects_.clear();
-  for (const PixelRun& run : runs_) rects_.push_back({run.x, run.y, run.width, 1});
-  if (!rects_.empty()) {
+void SdlRenderer::fillRuns(SDL_Color colour, BlendMode blend) {
+  if (!runs_.empty()) {
+    setDrawColour(colour, blend);
+    rects_.clear();
+    for (const PixelRun& run : runs_) rects_.push_back({run.x, run.y, run.width, 1});
     SDL_RenderFillRects(&renderer_, rects_.data(), static_cast<int>(rects_.size()));
+  }
+  if (edge_.empty()) return;
+  // Edge pixels in the colour at their covered share of its opacity, a few shares at a time.
+  for (auto& level : levels_) level.clear();
+  for (const PixelCover& p : edge_) {
+    const auto level = static_cast<std::size_t>(std::lround(p.cover * (kCoverLevels - 1)));
+    if (level > 0) levels_[level].push_back({p.x, p.y});
+  }
+  SDL_SetRenderDrawBlendMode(&renderer_, toSdl(blend));
+  for (std::size_t level = 1; level < kCoverLevels; ++level) {
+    if (levels_[level].empty()) continue;
+    const double share = static_cast<double>(level) / (kCoverLevels - 1);
+    SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b,
+                           static_cast<Uint8>(std::lround(colour.a * share)));
+    SDL_RenderDrawPoints(&renderer_, levels_[level].data(),
+                         static_cast<int>(levels_[level].size()));
   }
 }
 

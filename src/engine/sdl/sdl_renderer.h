@@ -1,11 +1,12 @@
 #pragma once
 // Draws the engine's draw list with an SDL renderer: the whole target is cleared to black (the
 // letter-box bars), then each item is drawn in order, mapped from content units to pixels.
-// Shapes are filled as runs of pixels; upright pictures take SDL's copy, turned and sheared ones
+// Shapes are filled as runs of pixels, curved ones with anti-aliased edges; upright pictures take SDL's copy, turned and sheared ones
 // are drawn as two triangles. The caller presents the frame, so it can be read back first.
 
 #include <SDL.h>
 
+#include <array>
 #include <vector>
 
 #include "engine/platform.h"
@@ -29,7 +30,8 @@ class SdlRenderer : public Renderer {
   // The shape's outline in pixels: the box with rounded corners, or the ellipse in it.
   void outline(const DrawItem& item, const ContentMapping& mapping, bool ellipse, const Box& box,
                double radius, std::vector<Point>& out) const;
-  void fillRuns();
+  // Fills runs_ in the colour and blends edge_ over what is below by each pixel's share.
+  void fillRuns(SDL_Color colour, BlendMode blend);
 
   SDL_Renderer& renderer_;
   const SdlPictures& pictures_;
@@ -40,6 +42,9 @@ class SdlRenderer : public Renderer {
   std::vector<Point> hole_;
   std::vector<PixelRun> runs_;
   std::vector<SDL_Rect> rects_;
+  std::vector<PixelCover> edge_;
+  static constexpr std::size_t kCoverLevels = 33;
+  std::array<std::vector<SDL_Point>, kCoverLevels> levels_;
 };
 
 }  // namespace vt::sdl

@@ -72,6 +72,48 @@ TEST(ScanlineFill, RunsStayInsideTheTargetAndATurnedSquareKeepsItsArea) {
   EXPECT_NEAR(static_cast<double>(pixelsOf(runs).size()), 1600, 32);  // edges through centres
 }
 
+// The covered area of whole runs and edge pixels together; fails when a pixel comes twice.
+double coveredArea(const std::vector<PixelRun>& full, const std::vector<PixelCover>& edge) {
+  auto pixels = pixelsOf(full);
+  double area = static_cast<double>(pixels.size());
+  for (const PixelCover& p : edge) {
+    EXPECT_TRUE(pixels.insert({p.x, p.y}).second) << "pixel " << p.x << "," << p.y << " twice";
+    EXPECT_GT(p.cover, 0);
+    EXPECT_LT(p.cover, 1);
+    area += p.cover;
+  }
+  return area;
+}
+
+TEST(ScanlineCoverage, EdgePixelsCarryTheShareOfThemInside) {
+  std::vector<PixelRun> full;
+  std::vector<PixelCover> edge;
+  // A box from x 2.25 to 7.75 over whole rows 3 and 4: columns 3 to 6 whole, 2 and 7 three
+  // quarters covered.
+  convexCoverage({{2.25, 3}, {7.75, 3}, {7.75, 5}, {2.25, 5}}, 100, 100, full, edge);
+  EXPECT_EQ(full, (std::vector<PixelRun>{{3, 3, 4}, {3, 4, 4}}));
+  ASSERT_EQ(edge.size(), 4u);
+  for (const PixelCover& p : edge) {
+    EXPECT_TRUE(p.x == 2 || p.x == 7);
+    EXPECT_FLOAT_EQ(p.cover, 0.75f);
+  }
+  // A circle and a ring keep their areas, and the inside stays whole runs.
+  full.clear();
+  edge.clear();
+  convexCoverage(circle(50, 50, 30), 100, 100, full, edge);
+  EXPECT_NEAR(coveredArea(full, edge), std::numbers::pi * 900, 3);
+  EXPECT_LT(edge.size(), 2 * 2 * std::numbers::pi * 30) << "only the rim is worked out";
+  full.clear();
+  edge.clear();
+  ringCoverage(circle(50, 50, 30.5), circle(50, 50, 28), 100, 100, full, edge);
+  EXPECT_NEAR(coveredArea(full, edge), std::numbers::pi * (30.5 * 30.5 - 28 * 28), 3);
+  // Clipped to the target like the runs.
+  full.clear();
+  edge.clear();
+  convexCoverage(circle(0, 0, 10.5), 100, 100, full, edge);
+  EXPECT_NEAR(coveredArea(full, edge), std::numbers::pi * 10.5 * 10.5 / 4, 2);
+}
+
 TEST(ScanlineFill, NothingForAFlatOrEmptyOutline) {
   std::vector<PixelRun> runs;
   convexRuns({}, 100, 100, runs);
