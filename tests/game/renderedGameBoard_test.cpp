@@ -110,8 +110,9 @@ TEST(RenderedGameBoard, FreshBoardAndTilesPlacedWithTheFutureQueue) {
   s.show(game);
   s.engine.advance(1);
   const auto fresh = s.renderAndSave("board_fresh");
-  // Between the top cells, the board back; on the band left of the first slot, rack green.
-  EXPECT_EQ(pixel(fresh, s.layout.LOCAL_GRID_X + 2, s.layout.LOCAL_GRID_Y + 2),
+  // Left of the top cells, clear of the rounded corner, the board back; on the band left of the
+  // first slot, rack green.
+  EXPECT_EQ(pixel(fresh, s.layout.LOCAL_GRID_X + 2, s.layout.LOCAL_GRID_Y + 20),
             opaque(COLORS.TILE_DARK));
   EXPECT_EQ(pixel(fresh, 4, s.layout.LOCAL_TILE_RACK_Y + 4), opaque(COLORS.RACK_GREEN));
 
