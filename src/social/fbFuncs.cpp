@@ -206,19 +206,19 @@ void FbFuncs::pictureReply(const SocialEvent& event) {
   const auto target = ctx_.files.pathFor(constants::FB_PIC_FILE, Base::documents);
   if (!target) return;
   if (pictureDownload_ != 0) ctx_.http.cancel(pictureDownload_);
-  pictureDownload_ = ctx_.http.download(
-      *url, *target, kPictureTimeout, kMaxPictureBytes,
-      [this, alive = std::weak_ptr<bool>(alive_)](const HttpResult& result) {
-        if (alive.expired()) return;
-        pictureDownload_ = 0;
-        fbNetworkImageDownload(result);
-      });
+  pictureDownload_ =
+      ctx_.http.download(*url, *target, kPictureTimeout, kMaxPictureBytes,
+                         [this, alive = std::weak_ptr<bool>(alive_)](const HttpResult& result) {
+                           if (alive.expired()) return;
+                           pictureDownload_ = 0;
+                           fbNetworkImageDownload(result);
+                         });
 }
 
 void FbFuncs::fbNetworkImageDownload(const HttpResult& result) {
   if (!result.ok()) {
-    ctx_.log.vtprint(std::string("picture download failed: ") + httpErrorName(*result.error) +
-                         " " + result.detail,
+    ctx_.log.vtprint(std::string("picture download failed: ") + httpErrorName(*result.error) + " " +
+                         result.detail,
                      Channel::fb);
     return;
   }
@@ -319,8 +319,8 @@ std::string FbFuncs::inviteText(int n, int p) {
     return "Invited " + ns + " new friends, +" + ns +
            " reveals. Also invited a previously invited friends.";
   }
-  if (n == 1) return "Invited 1 new friends, +1 reveal. Also invited " + ps +
-                     " previously invited friends.";
+  if (n == 1)
+    return "Invited 1 new friends, +1 reveal. Also invited " + ps + " previously invited friends.";
   return "Invited " + ns + " new friends, +" + ns + " reveals. Also invited " + ps +
          " previously invited friends.";
 }
@@ -361,7 +361,8 @@ void FbFuncs::inviteResult(const std::string& response) {
         if (ctx_.globals.fbInvite) ctx_.globals.fbInvite();
       });
     }
-    after(kRewardSoundDelayMs + kInviteRewardStepMs * n, [this] { ctx_.globals.fbInvite = nullptr; });
+    after(kRewardSoundDelayMs + kInviteRewardStepMs * n,
+          [this] { ctx_.globals.fbInvite = nullptr; });
   };
   auto open = [this, summary, close] {
     showPopupDialog(ctx_.engine.scenes(), {.text = summary, .image = "Y_eye", .okFunc = close});

@@ -112,12 +112,14 @@ TEST(SplashScene, InTheSimulatorTheMenuFollows100MsAfterLoadingAndTheFigureGoes)
 }
 
 TEST(SplashScene, PlayAdsIsYesAfterEveryStart) {
-  test::TempFolder shared;
-  for (const char* before : {"NO", "YES", "MAYBE"}) {
-    StartupWorld world;
+  test::TempFolder player;
+  const char* left = "first start";
+  for (const char* before : {"NO", "YES", "MAYBE", "NO"}) {
+    StartupWorld world("simulator", {}, player.path());
     world.startAndLoad();
-    EXPECT_EQ(world.globals().settings->sRead("PLAY_ADS").toText(), "YES") << before;
+    EXPECT_EQ(world.globals().settings->sRead("PLAY_ADS").toText(), "YES") << "after " << left;
     world.globals().settings->sWrite("PLAY_ADS", before);
+    left = before;
   }
 }
 
