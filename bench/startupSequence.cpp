@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -111,20 +112,27 @@ struct Bench {
     return o;
   }
 
-  // One whole sequence on a fresh engine, so every picture is decoded again.
-  void loadOnce() {
-    const Platform real = host.platform();
-    Engine engine(Platform{real.renderer, pictures, audio, real.system, real.events});
-    OfflinePlugins plugins(engine.timers(), "bench");
-    GameApp app(engine, http, plugins.plugins(),
-                {.resources = VT_SOURCE_RESOURCES,
-                 .documents = documents,
-                 .console = [](std::string_view) {},
-                 .splashRandom = {}});
-    openSettingsStores(app.context());
-    app.loading().run();
-    benchmark::DoNotOptimize(app.globals().gsi.get());
-  }
+  // A fresh engine and app, so that every picture is decoded again; the stores and the
+  // sequence are what is timed.
+  struct Run {
+    Run(Bench& b, const Platform& real)
+        : engine(Platform{real.renderer, b.pictures, b.audio, real.system, real.events}),
+          plugins(engine.timers(), "bench"),
+          app(engine, b.http, plugins.plugins(),
+              {.resources = VT_SOURCE_RESOURCES,
+               .documents = b.documents,
+               .console = [](std::string_view) {},
+               .splashRandom = {}}) {}
+    void load() {
+      openSettingsStores(app.context());
+      app.loading().run();
+      benchmark::DoNotOptimize(app.globals().gsi.get());
+    }
+    Engine engine;
+    OfflinePlugins plugins;
+    GameApp app;
+  };
+  std::unique_ptr<Run> prepare() { return std::make_unique<Run>(*this, host.platform()); }
 
   // Every file the sequence reads, and the pictures and sounds it decodes.
   std::vector<fs::path> filesRead() const {
@@ -162,7 +170,7 @@ struct Bench {
 
 void loadingSequenceAgainstReadAndDecode(benchmark::State& state) {
   static Bench bench;
-  bench.loadOnce();  // the first start writes the progress; the rest read it, as later starts do
+  bench.prepare()->load();  // the first start writes the progress; later ones read it
   const std::vector<fs::path> files = bench.filesRead();
   std::vector<double> readTimes;
   std::vector<double> loadTimes;
@@ -170,10 +178,17 @@ void loadingSequenceAgainstReadAndDecode(benchmark::State& state) {
     const auto start = Clock::now();
     bench.readAndDecode(files);
     const auto read = Clock::now();
-    bench.loadOnce();
+    state.PauseTiming();
+    auto run = bench.prepare();
+    state.ResumeTiming();
+    const auto begun = Clock::now();
+    run->load();
     const auto loaded = Clock::now();
+    state.PauseTiming();
+    run.reset();
+    state.ResumeTiming();
     readTimes.push_back(seconds(read - start));
-    loadTimes.push_back(seconds(loaded - read));
+    loadTimes.push_back(seconds(loaded - begun));
   }
   auto median = [](std::vector<double> v) {
     std::sort(v.begin(), v.end());
