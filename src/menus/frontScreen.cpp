@@ -33,9 +33,9 @@ FrontScreen::FrontScreen(const MenuContext& menu, std::string startKey,
   std::weak_ptr<char> alive = life_.watch();
   for (const std::string& key : subScreenKeys()) {
     callbacks_[key] = [this, alive, key] {
-      timers_.push_back(menu_.engine().timers().after(10, [this, alive, key] {
+      later(10, [this, alive, key] {
         if (!alive.expired()) switchTo(key);
-      }));
+      });
       return true;
     };
   }
@@ -68,11 +68,17 @@ bool FrontScreen::switchTo(const std::string& key) {
     if (alive.expired()) return;
     current_ = nextScreen;
     current_->fadein();
-    timers_.push_back(menu_.engine().timers().after(constants::SCENE_FADE_TIME, [this, alive] {
+    later(constants::SCENE_FADE_TIME, [this, alive] {
       if (!alive.expired()) finishSwitch();
-    }));
+    });
   });
   return true;
+}
+
+void FrontScreen::later(double ms, std::function<void()> fn) {
+  Timers& timers = menu_.engine().timers();
+  std::erase_if(timers_, [&timers](TimerId id) { return !timers.pending(id); });
+  timers_.push_back(timers.after(ms, std::move(fn)));
 }
 
 void FrontScreen::finishSwitch() {

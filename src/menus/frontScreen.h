@@ -58,6 +58,8 @@ class FrontScreen : public FrontScreenInterface {
 
  private:
   void finishSwitch();
+  // A timer that the front screen cancels when it goes.
+  void later(double ms, std::function<void()> fn);
 
   const MenuContext& menu_;
   std::string currentKey_;

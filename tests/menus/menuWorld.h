@@ -44,9 +44,11 @@ struct GameStandIn : Scene {
   }
 };
 
-// Everything the menus need, made over one documents folder (a fresh one unless given).
-struct MenuWorld {
-  explicit MenuWorld(std::shared_ptr<TempFolder> docs = std::make_shared<TempFolder>())
+// Everything the menus need, made over one documents folder (a fresh one unless given), on a
+// host that holds the engine (the headless one, or the SDL one for pictures).
+template <class Host>
+struct BasicMenuWorld {
+  explicit BasicMenuWorld(std::shared_ptr<TempFolder> docs = std::make_shared<TempFolder>())
       : documents(std::move(docs)) {
     globals.Sounds["button"] = *engine.audio().load("nav_sounds/button.mp3");
     globals.settings.emplace(files, log, "settings.txt", settingsDefaults(), clock());
@@ -69,7 +71,7 @@ struct MenuWorld {
   }
 
   // The scenes hold references into this world: the menu goes before the world does.
-  ~MenuWorld() {
+  ~BasicMenuWorld() {
     SceneManager& scenes = engine.scenes();
     scenes.add("end", [] { return std::make_unique<Scene>(); });
     if (scenes.overlay()) scenes.hideOverlay();
@@ -141,7 +143,7 @@ struct MenuWorld {
 
   std::int64_t wallSeconds = 1'800'000'000;
   std::shared_ptr<TempFolder> documents;
-  HeadlessEngine world;
+  Host world;
   Engine& engine = world.engine;
   DebugLog log{[] { return 0.0; }, false};
   Files files{VT_SOURCE_RESOURCES, documents->path(), log};
@@ -171,6 +173,8 @@ struct MenuWorld {
                    .links = &links};
   GameStandIn* game = nullptr;
 };
+
+using MenuWorld = BasicMenuWorld<HeadlessEngine>;
 
 inline constexpr const char* kMeadow = "02J_MEADOW_WALKS";
 inline constexpr const char* kDaisy = "10GROUP_DAISY_CHAIN";
