@@ -43,8 +43,6 @@ class SubSceneBase {
   void fadeinbase();
   // Alpha to 0 over SCENE_FADE_TIME; at its end `after` runs, then `next`.
   void fadeoutbase(std::function<void()> next = {}, std::function<void()> after = {});
-  // True from a fade-out's start to its end.
-  bool fadingOut() const { return fading_.has_value(); }
 
   // Fades this screen out (base fade-out, content kept) and then opens the overlay. Nothing
   // happens while another overlay is open or one of this screen's is on its way.

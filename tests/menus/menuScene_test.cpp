@@ -97,6 +97,23 @@ TEST(MenuStart, PendingLinkDecidesLastAndIsConsumed) {
   }
 }
 
+TEST(MenuLinks, LinkWhileAGameShowsReturnsToTheMenuAndOpensTheGame) {
+  MenuWorld w;
+  w.globals.fbdata->sWrite("LOGGED_IN", "DECLINED");
+  w.openMenu();
+  w.engine.scenes().go("game");
+  w.engine.advance(100);
+  w.links.gotoUrl("vontaro://open/000--02J_MEADOW_WALKS--10GROUP_DAISY_CHAIN--03Clover--000");
+  w.engine.advance(150);
+  EXPECT_EQ(w.engine.scenes().current(), kMenuScene);
+  EXPECT_EQ(w.shown(), "MENU");
+  w.engine.advance(500);
+  EXPECT_EQ(w.shown(), "SINGLEGAME");
+  EXPECT_EQ(w.globals.currentGame, "03Clover");
+  EXPECT_EQ(w.group("SINGLEGAME").alpha, 1);
+  EXPECT_EQ(w.group("MENU").alpha, 0);
+}
+
 class FrontScreenTest : public ::testing::Test {
  protected:
   FrontScreenTest() {
