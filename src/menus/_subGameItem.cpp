@@ -17,7 +17,8 @@ SubGameItem::SubGameItem(const MenuContext& menu, Group& parent, double topY,
   const Scaling& l = ui.layout;
   const double TW = l.LOCAL_TILE_W;
   const double TH = l.LOCAL_TILE_H;
-  const GameSummaryData& game = menu.catalogue.getJourneyLevelGameData(journeyKey, levelKey, gameKey);
+  const GameSummaryData& game =
+      menu.catalogue.getJourneyLevelGameData(journeyKey, levelKey, gameKey);
   const GameProgress& details = menu.progress.getGameDetails(journeyKey, levelKey, gameKey);
 
   Group& group = makeGroup(parent);
@@ -39,8 +40,8 @@ SubGameItem::SubGameItem(const MenuContext& menu, Group& parent, double topY,
   title->name = "title";
   group.insert(std::move(title));
   if (game.difficulty && *game.difficulty > 0) {
-    auto difficulty =
-        ui.text.smallMenuText("Difficulty: " + diffEng(*game.difficulty), centreX, titleY + 0.5 * TH);
+    auto difficulty = ui.text.smallMenuText("Difficulty: " + diffEng(*game.difficulty), centreX,
+                                            titleY + 0.5 * TH);
     difficulty->name = "difficulty";
     group.insert(std::move(difficulty));
   }
@@ -94,7 +95,9 @@ SubGameItem::SubGameItem(const MenuContext& menu, Group& parent, double topY,
   }));
 }
 
-SubGameItem::~SubGameItem() { SubGameItem::destroy(); }
+SubGameItem::~SubGameItem() {
+  SubGameItem::destroy();
+}
 
 void SubGameItem::destroy() {
   if (blink_ != 0) menu_.engine().timers().cancel(blink_);

@@ -68,8 +68,8 @@ SubJourneyItem::SubJourneyItem(const MenuContext& menu, Group& parent, double to
 
   const double statusX = left + boxW - 0.25 * TW - TW / 2;
   if (status == constants::GSTATUS.GS || status == constants::GSTATUS.COMP) {
-    Image& tile = ui.gsi.getImage(status == constants::GSTATUS.GS ? "Y_GS" : "Y_COMP", TW, TH,
-                                  group);
+    Image& tile =
+        ui.gsi.getImage(status == constants::GSTATUS.GS ? "Y_GS" : "Y_COMP", TW, TH, group);
     tile.x = statusX;
     tile.y = midY;
     tile.name = "status";
@@ -113,8 +113,8 @@ void SubJourneyItem::walk(Group& group, double x, double y, bool facingLeft, int
   const std::vector<std::string> right{"40_vtr3", "40_vtr2", "40_vtr1"};
   const double TW = menu_.layout().LOCAL_TILE_W;
   const double TH = menu_.layout().LOCAL_TILE_H;
-  Sprite& figure = group.insert(menu_.ui.gsi.getSprite(facingLeft ? left : right, 300, loops,
-                                                       LoopDirection::Bounce, TW, TH));
+  Sprite& figure = group.insert(
+      menu_.ui.gsi.getSprite(facingLeft ? left : right, 300, loops, LoopDirection::Bounce, TW, TH));
   figure.x = x;
   figure.y = y;
   figure.name = facingLeft ? "walking left" : "walking right";

@@ -88,8 +88,8 @@ SubLevelItem::SubLevelItem(const MenuContext& menu, Group& parent, double topY,
       const double gap = 0.2 * smallW;
       const double rowW = smallW + gap + name->width();
       const double rowLeft = centreX - rowW / 2;
-      Image& tile = ui.gsi.getImage(need == constants::GSTATUS.GS ? "Y_GS" : "Y_COMP", smallW,
-                                    smallH, group);
+      Image& tile =
+          ui.gsi.getImage(need == constants::GSTATUS.GS ? "Y_GS" : "Y_COMP", smallW, smallH, group);
       tile.x = rowLeft + smallW / 2;
       tile.y = y;
       tile.name = "requirement";
@@ -113,7 +113,8 @@ SubLevelItem::SubLevelItem(const MenuContext& menu, Group& parent, double topY,
     const std::size_t k = second ? i - firstRow : i;
     const double x = centreX + (static_cast<double>(k) - (static_cast<double>(inRow) - 1) / 2) * TW;
     const double y = lowerTop + 0.425 * TH + (second ? 0.9 * TH : 0);
-    const std::string gstatus = menu.progress.getGameDetails(journeyKey, levelKey, games[i]).gstatus;
+    const std::string gstatus =
+        menu.progress.getGameDetails(journeyKey, levelKey, games[i]).gstatus;
     Image& tile = ui.gsi.getImage(statusTile(gstatus), smallW, smallH, group);
     tile.x = x;
     tile.y = y;

@@ -10,7 +10,9 @@ SubSceneBase::SubSceneBase(const MenuContext& menu) : menu_(menu) {
   group_ = group.refAs<Group>();
 }
 
-SubSceneBase::~SubSceneBase() { SubSceneBase::destroy(); }
+SubSceneBase::~SubSceneBase() {
+  SubSceneBase::destroy();
+}
 
 void SubSceneBase::off() {
   Group* group = group_.get();
@@ -63,14 +65,13 @@ void SubSceneBase::fadeoutbase(std::function<void()> next, std::function<void()>
   cover_ = cover.refAs<Rect>();
 
   Ref<SubSceneBase> me = self();
-  fading_ = transitions.to(
-      *group, {.alpha = 0},
-      {.time = constants::SCENE_FADE_TIME,
-       .onComplete = [me, next = std::move(next), after = std::move(after)] {
-         if (SubSceneBase* base = me.get()) base->endFade();
-         if (after) after();
-         if (next) next();
-       }});
+  fading_ = transitions.to(*group, {.alpha = 0},
+                           {.time = constants::SCENE_FADE_TIME,
+                            .onComplete = [me, next = std::move(next), after = std::move(after)] {
+                              if (SubSceneBase* base = me.get()) base->endFade();
+                              if (after) after();
+                              if (next) next();
+                            }});
 }
 
 void SubSceneBase::openOverlay(const std::string& name, std::any params) {

@@ -32,8 +32,8 @@ void DialogAnswer::answer(const std::function<void()>& callback) {
 Rect& dialogBand(const MenuContext& menu, Group& view, double top, double height) {
   Rect& veil = mkBack(menu.engine().mapping(), menu.layout(), view, Color{0, 0, 0});
   veil.fill.a = 0.5;
-  Rect& band = view.add<Rect>(menu.engine().mapping().windowWidth / menu.engine().contentScale() + 20,
-                              height);
+  Rect& band = view.add<Rect>(
+      menu.engine().mapping().windowWidth / menu.engine().contentScale() + 20, height);
   band.anchorY = 0;
   band.x = menu.layout().LOCAL_WIDTH / 2;
   band.y = top;

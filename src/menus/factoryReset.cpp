@@ -84,7 +84,8 @@ void totalWipe(const MenuContext& menu) {
   }
   removeSavedGames(menu);
   Globals& globals = menu.globals();
-  for (std::optional<SettingsStore>* store : {&globals.fbdata, &globals.fbinvites, &globals.settings}) {
+  for (std::optional<SettingsStore>* store :
+       {&globals.fbdata, &globals.fbinvites, &globals.settings}) {
     if (*store) (*store)->clear();
   }
   menu.progress.clear();

@@ -101,9 +101,13 @@ FrontScreen::Callback FrontScreen::func(const std::string& key) {
   fatal("Most epic failure, could not find (" + key + ")");
 }
 
-std::optional<std::string> FrontScreen::getName() const { return current_->getName(); }
+std::optional<std::string> FrontScreen::getName() const {
+  return current_->getName();
+}
 
-void FrontScreen::fadein() { current_->fadein(); }
+void FrontScreen::fadein() {
+  current_->fadein();
+}
 
 void FrontScreen::fadeout(std::function<void()> next, std::function<void()> after) {
   current_->fadeout(std::move(next), std::move(after));
@@ -113,7 +117,9 @@ void FrontScreen::reRender() {
   if (current_->hasReRender()) current_->reRender();
 }
 
-void FrontScreen::off() { current_->off(); }
+void FrontScreen::off() {
+  current_->off();
+}
 
 void FrontScreen::destroy() {
   for (auto& [key, sub] : subs_) sub->destroy();

@@ -20,8 +20,8 @@ namespace vt {
 
 // The eight keys, in the order the sub-screens are made.
 inline const std::vector<std::string>& subScreenKeys() {
-  static const std::vector<std::string> keys{"MENU",  "FACEBOOK", "SETTINGS", "RECOMMEND",
-                                             "JOURNEYS", "LEVELS", "GAMES",   "SINGLEGAME"};
+  static const std::vector<std::string> keys{"MENU",     "FACEBOOK", "SETTINGS", "RECOMMEND",
+                                             "JOURNEYS", "LEVELS",   "GAMES",    "SINGLEGAME"};
   return keys;
 }
 

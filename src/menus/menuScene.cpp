@@ -17,11 +17,15 @@ namespace {
 constexpr int kGreenTileTypes = 4;
 constexpr std::array<double, kGreenTileTypes> kTurns{-45, -20, 20, 45};
 
-std::string greenTileType(int i) { return "GreenTiles" + std::to_string(i + 1); }
+std::string greenTileType(int i) {
+  return "GreenTiles" + std::to_string(i + 1);
+}
 
 }  // namespace
 
-int greenTileRotation(int draw) { return draw % 4 == 0 ? 0 : draw; }
+int greenTileRotation(int draw) {
+  return draw % 4 == 0 ? 0 : draw;
+}
 
 void addMenuScene(SceneManager& scenes, const MenuContext& menu) {
   scenes.add(kMenuScene, [&menu] { return std::make_unique<MenuScene>(menu); });
@@ -54,7 +58,8 @@ AppLinkRouting menuLinkRouting(SceneManager& scenes, Globals& globals) {
       .inMenuScene = [&scenes] { return scenes.current() == kMenuScene; },
       .goToMenu =
           [&scenes](int fadeMs) {
-            scenes.go(kMenuScene, {.effect = SceneEffect::Fade, .time = static_cast<double>(fadeMs)});
+            scenes.go(kMenuScene,
+                      {.effect = SceneEffect::Fade, .time = static_cast<double>(fadeMs)});
           },
       .switchSubScreen =
           [&globals](const std::string& key) {
@@ -81,8 +86,9 @@ void MenuScene::create(SceneEvent& event) {
     if (std::optional<std::string> key = menu_.links->processUrl(link)) startKey = *key;
   }
   front_ = std::make_unique<FrontScreen>(
-      menu_, startKey,
-      std::map<std::string, FrontScreen::Callback>{{"INSTRUCTIONS", [this] { return goInstructions(); }}});
+      menu_, startKey, std::map<std::string, FrontScreen::Callback>{{"INSTRUCTIONS", [this] {
+                                                                       return goInstructions();
+                                                                     }}});
   globals.fscreen = front_.get();
 }
 
@@ -116,8 +122,9 @@ void MenuScene::makeBackground(Group& view) {
     type.blend = BlendMode::Normal;
     kit->defineType(greenTileType(i), type);
   }
-  EmitterObject& emitter = kit->createEmitter(kGreenTilesEmitter, l.LOCAL_WIDTH / 2, emitterY,
-                                              {.rotation = 0, .emitAtStart = true, .particlesFollow = true});
+  EmitterObject& emitter =
+      kit->createEmitter(kGreenTilesEmitter, l.LOCAL_WIDTH / 2, emitterY,
+                         {.rotation = 0, .emitAtStart = true, .particlesFollow = true});
   view.insert(emitter);
   for (int i = 0; i < kGreenTileTypes; ++i) {
     kit->attach(kGreenTilesEmitter, greenTileType(i), 0.3, 99999999, 0);

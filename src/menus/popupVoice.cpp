@@ -58,8 +58,8 @@ class PopupVoice : public Scene {
     const double y = top + 4 * step + T / 4;
     std::shared_ptr<DialogAnswer> answer = answer_;
     const MenuContext* menu = &menu_;
-    auto cancelButton = subMenuItem(menu_.ui, "CANCEL", [answer, close] { answer->answer(close); },
-                                    l.LOCAL_WIDTH * 3 / 4, y);
+    auto cancelButton = subMenuItem(
+        menu_.ui, "CANCEL", [answer, close] { answer->answer(close); }, l.LOCAL_WIDTH * 3 / 4, y);
     const double cancelWidth = menuItemBox(*cancelButton).width;
     Group& save = view.insert(subMenuItem(
         menu_.ui, "SAVE",

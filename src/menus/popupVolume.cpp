@@ -47,11 +47,11 @@ class PopupVolume : public Scene {
     shown->name = "value";
     valueText_ = shown->refAs<BitmapText>();
     view.insert(std::move(shown));
-    Group& minus = view.insert(
-        subMenuItem(menu_.ui, "-", [this] { change(-1); }, centreX - 1.5 * TW, valueY));
+    Group& minus = view.insert(subMenuItem(
+        menu_.ui, "-", [this] { change(-1); }, centreX - 1.5 * TW, valueY));
     minus.name = "-";
-    Group& plus = view.insert(
-        subMenuItem(menu_.ui, "+", [this] { change(+1); }, centreX + 1.5 * TW, valueY));
+    Group& plus = view.insert(subMenuItem(
+        menu_.ui, "+", [this] { change(+1); }, centreX + 1.5 * TW, valueY));
     plus.name = "+";
 
     const double y = valueY + height / 3;

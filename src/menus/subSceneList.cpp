@@ -40,7 +40,9 @@ std::function<void()> action(const FrontScreen::Callback& callback) {
 SubSceneList::SubSceneList(const MenuContext& menu, FrontScreen& front, ListKind kind)
     : SubSceneBase(menu), front_(front), kind_(kind) {}
 
-SubSceneList::~SubSceneList() { SubSceneList::destroy(); }
+SubSceneList::~SubSceneList() {
+  SubSceneList::destroy();
+}
 
 std::optional<std::string> SubSceneList::getName() const {
   if (kind_ == ListKind::Journeys) return "JOURNEYS";
@@ -122,14 +124,16 @@ void SubSceneList::build() {
     const LevelData& level =
         menu_.catalogue.getJourneyLevelData(globals.currentJourney, globals.currentLevel);
     if (level.quote) {
-      cells[1] = HeaderCell{"Quote", [this, text = *level.quote] {
-                              openDialog({.text = text, .header = "QUOTE", .okFunc = closeOverlay()});
-                            }};
+      cells[1] =
+          HeaderCell{"Quote", [this, text = *level.quote] {
+                       openDialog({.text = text, .header = "QUOTE", .okFunc = closeOverlay()});
+                     }};
     }
     if (level.instruction) {
-      cells[2] = HeaderCell{"Help", [this, text = *level.instruction] {
-                              openDialog({.text = text, .header = "Help", .okFunc = closeOverlay()});
-                            }};
+      cells[2] =
+          HeaderCell{"Help", [this, text = *level.instruction] {
+                       openDialog({.text = text, .header = "Help", .okFunc = closeOverlay()});
+                     }};
     }
   }
   SubMenuHeaderBar bar = subMenuHeaderBar(menu_.ui, l.LOCAL_WIDTH, y, cells);
@@ -151,8 +155,8 @@ void SubSceneList::build() {
   double next = tops_.empty() ? 0.5 * T : tops_.back() + items_.back()->getHeight() + 0.5 * T;
   next += kind_ == ListKind::Levels ? T : 0.5 * T;
   const char* bottomLabel = backTarget(kind_);
-  Group& bottom = view.content().insert(
-      subMenuItem(menu_.ui, bottomLabel, action(front_.func(bottomLabel)), l.LOCAL_WIDTH / 2, next));
+  Group& bottom = view.content().insert(subMenuItem(
+      menu_.ui, bottomLabel, action(front_.func(bottomLabel)), l.LOCAL_WIDTH / 2, next));
   bottom.name = "bottom button";
   view.setContentHeight(next + T);
 
@@ -193,8 +197,8 @@ void SubSceneList::addItems(Group& parent) {
           },
           position);
     } else if (kind_ == ListKind::Levels) {
-      const std::string text = levelDisplay(key) + " is locked. " +
-                               menu_.progress.readLevelDepnEnglish(journey, key);
+      const std::string text =
+          levelDisplay(key) + " is locked. " + menu_.progress.readLevelDepnEnglish(journey, key);
       item = std::make_unique<SubLevelItem>(
           menu_, parent, top, journey, key, action(front_.func("GAMES")), [this, text] {
             openDialog({.text = text, .image = "Y_LOCK", .okFunc = closeOverlay()});
@@ -219,7 +223,8 @@ std::string SubSceneList::statusOf(std::size_t index) const {
     case ListKind::Levels:
       return menu_.progress.getLevelDetails(globals.currentJourney, key).gstatus;
     case ListKind::Games:
-      return menu_.progress.getGameDetails(globals.currentJourney, globals.currentLevel, key).gstatus;
+      return menu_.progress.getGameDetails(globals.currentJourney, globals.currentLevel, key)
+          .gstatus;
   }
   return {};
 }

@@ -17,7 +17,8 @@ SubSceneMainmenu::SubSceneMainmenu(const MenuContext& menu, FrontScreen& front)
   for (const char* key : {"JOURNEYS", "RECOMMEND", "FACEBOOK", "SETTINGS", "INSTRUCTIONS"}) {
     actions.emplace_back([callback = front.func(key)] { callback(); });
   }
-  group.insert(subMenu(menu.ui, 7.5 * l.LOCAL_TILE_W, 2 * l.LOCAL_FRONT_SPACER_Y + 2 * l.LOCAL_TILE_H,
+  group.insert(subMenu(menu.ui, 7.5 * l.LOCAL_TILE_W,
+                       2 * l.LOCAL_FRONT_SPACER_Y + 2 * l.LOCAL_TILE_H,
                        {"JOURNEYS", "PEEKS", "FACEBOOK", "SETTINGS", "INSTRUCTIONS"}, actions));
 }
 

@@ -16,8 +16,9 @@ SubScenePlaceholder::SubScenePlaceholder(const MenuContext& menu, FrontScreen& f
   Group& group = *getGroup();
   group.insert(subHeaderWord(menu.ui, l.LOCAL_FRONT_SPACER_Y, toChar(title)));
   const FrontScreen::Callback toMenu = front.func("MENU");
-  group.insert(subMenu(menu.ui, 7.5 * l.LOCAL_TILE_W, 2 * l.LOCAL_FRONT_SPACER_Y + 2 * l.LOCAL_TILE_H,
-                       {"BACK TO MENU"}, {[toMenu] { toMenu(); }}));
+  group.insert(subMenu(menu.ui, 7.5 * l.LOCAL_TILE_W,
+                       2 * l.LOCAL_FRONT_SPACER_Y + 2 * l.LOCAL_TILE_H, {"BACK TO MENU"},
+                       {[toMenu] { toMenu(); }}));
 }
 
 void SubScenePlaceholder::fadein() {

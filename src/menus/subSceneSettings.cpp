@@ -20,7 +20,8 @@ SubSceneSettings::SubSceneSettings(const MenuContext& menu, FrontScreen& front)
   const FrontScreen::Callback toMenu = front.func("MENU");
   std::vector<std::function<void()>> actions{
       [this] {
-        openOverlay(kPopupVolume, VolumeParams{.saveFunc = closeOverlay(), .cancelFunc = closeOverlay()});
+        openOverlay(kPopupVolume,
+                    VolumeParams{.saveFunc = closeOverlay(), .cancelFunc = closeOverlay()});
       },
       [this] { openOverlay(kPopupVoice, VoiceParams{.closeFunc = closeOverlay()}); },
       [this, m] {

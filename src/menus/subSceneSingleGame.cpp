@@ -69,7 +69,9 @@ std::optional<bool> readSavedGame(const MenuContext& menu, const std::string& fi
 SubSceneSingleGame::SubSceneSingleGame(const MenuContext& menu, FrontScreen& front)
     : SubSceneBase(menu), front_(front) {}
 
-SubSceneSingleGame::~SubSceneSingleGame() { SubSceneSingleGame::destroy(); }
+SubSceneSingleGame::~SubSceneSingleGame() {
+  SubSceneSingleGame::destroy();
+}
 
 void SubSceneSingleGame::fadein() {
   if (Group* old = content_.get()) {
@@ -227,9 +229,9 @@ void SubSceneSingleGame::build() {
   const double statsX = boxLeft + 4.5 * TW;
   double statsY = rowsY - 0.2 * T + (tutorial ? 0 : 0.55 * T);
   const double statsTop = statsY - 0.4 * T;
-  for (const std::string& line : {"Solutions: " + orQuestion(game.solutions),
-                                  "Best Possible: " + orQuestion(game.hiscore),
-                                  "Your Score: " + std::to_string(details.hiscore)}) {
+  for (const std::string& line :
+       {"Solutions: " + orQuestion(game.solutions), "Best Possible: " + orQuestion(game.hiscore),
+        "Your Score: " + std::to_string(details.hiscore)}) {
     auto text = ui.text.smallMenuText(line, statsX, statsY, OriginX::LEFT);
     text->name = line.substr(0, line.find(':'));
     content.insert(std::move(text));
@@ -255,7 +257,8 @@ void SubSceneSingleGame::build() {
         ui, "BACK TO GAMES", [toGames] { toGames(); }, centreX, bottomY, medium));
     back.name = "BACK TO GAMES";
   } else {
-    auto back = subMenuItem(ui, "BACK", [toGames] { toGames(); }, 0, bottomY, medium);
+    auto back = subMenuItem(
+        ui, "BACK", [toGames] { toGames(); }, 0, bottomY, medium);
     const double backW = menuItemBox(*back).width;
     back->child(0).x = boxLeft + backW / 2;
     back->child(1).x = boxLeft + backW / 2;
@@ -290,7 +293,8 @@ void SubSceneSingleGame::build() {
   std::vector<Choice> choices;
   if (game.hint) {
     choices.push_back({"?", [this, hint = *game.hint] {
-                         openDialog({.text = hint, .image = "Y_question", .okFunc = closeOverlay()});
+                         openDialog(
+                             {.text = hint, .image = "Y_question", .okFunc = closeOverlay()});
                        }});
   }
   for (const std::string& file : examples) {
@@ -355,8 +359,8 @@ void SubSceneSingleGame::build() {
     ParticleKit* kit = menu_.particles;
     if (kit != nullptr && kit->world().hasType("Flash")) {
       const Rect& box = menuItemBox(playButton);
-      EmitterObject& sparkle = kit->createEmitter(kPlaySparkle, centreX + 0.45 * box.width,
-                                                  middle - 0.45 * box.height);
+      EmitterObject& sparkle =
+          kit->createEmitter(kPlaySparkle, centreX + 0.45 * box.width, middle - 0.45 * box.height);
       content.insert(sparkle);
       kit->attach(kPlaySparkle, "Flash", 4, 999999999, 0);
       kit->wake();
@@ -379,7 +383,8 @@ void SubSceneSingleGame::launchGame(LaunchMode mode) {
   menu_.events.gaStartGame(journey, level, game);
   if (mode == LaunchMode::RESTART) {
     const std::string file = menu_.progress.getGameDetails(journey, level, game).currentGameFile;
-    if (!file.empty() && menu_.files.fileExists(file, Base::documents)) menu_.files.deleteFile(file);
+    if (!file.empty() && menu_.files.fileExists(file, Base::documents))
+      menu_.files.deleteFile(file);
     menu_.progress.inGame(journey, level, game, false);
   }
   SceneManager* scenes = &menu_.engine().scenes();

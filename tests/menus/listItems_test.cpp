@@ -6,9 +6,9 @@
 
 #include "engine/image.h"
 #include "engine/sprite.h"
+#include "menuWorld.h"
 #include "menus/adGate.h"
 #include "menus/subSceneList.h"
-#include "menuWorld.h"
 
 namespace vt {
 namespace {
@@ -53,10 +53,8 @@ TEST_F(ListTest, GameItemsShowStatusAndBestScore) {
     const char* tile;
   };
   const Case cases[] = {
-      {"01Daisy", "NONE", 0, false, "status"},
-      {"02Buttercup", "COMP", 45, false, "status"},
-      {"03Clover", "GS", 88, false, "status"},
-      {"04Meadow", "NONE", 0, true, "in progress"},
+      {"01Daisy", "NONE", 0, false, "status"}, {"02Buttercup", "COMP", 45, false, "status"},
+      {"03Clover", "GS", 88, false, "status"}, {"04Meadow", "NONE", 0, true, "in progress"},
       {"05Poppy", "COMP", 50, true, "status"},  // completed: no blinking, saved game or not
   };
   for (const Case& c : cases) {
@@ -72,8 +70,8 @@ TEST_F(ListTest, GameItemsShowStatusAndBestScore) {
     Group& g = item("GAMES", c.game);
     const auto all = texts(g);
     EXPECT_EQ(has(all, "HI SCORE: " + std::to_string(c.hiscore)), c.hiscore > 0);
-    EXPECT_NEAR(dynamic_cast<Rect&>(*MenuWorld::findIn(g, "box")).height, (c.hiscore > 0 ? 3 : 2.5) * T,
-                1e-9);
+    EXPECT_NEAR(dynamic_cast<Rect&>(*MenuWorld::findIn(g, "box")).height,
+                (c.hiscore > 0 ? 3 : 2.5) * T, 1e-9);
     EXPECT_NE(MenuWorld::findIn(g, c.tile), nullptr);
     EXPECT_EQ(MenuWorld::findIn(g, "in progress") != nullptr, std::string(c.tile) == "in progress");
   }
@@ -121,7 +119,8 @@ TEST_F(ListTest, LockedLevelTapOpensTheLockedDialogWithoutClick) {
   // Scroll the level into view first.
   list("LEVELS").scrollView()->scrollToY(box->y, 0);
   w.engine.advance(50);
-  const std::optional<Box> shown = MenuWorld::findIn(item("LEVELS", "30GROUP_DEEP_WATER"), "box")->contentBounds();
+  const std::optional<Box> shown =
+      MenuWorld::findIn(item("LEVELS", "30GROUP_DEEP_WATER"), "box")->contentBounds();
   w.world.tap(shown->x + shown->width / 2, shown->y + shown->height - 5);
   EXPECT_EQ(w.world.host.audio.plays().size(), playsBefore);
   w.engine.advance(150);
@@ -183,7 +182,8 @@ TEST_F(ListTest, GamesScrollToTheFirstUnfinishedGame) {
   w.progress.setLevelDetails(test::kMeadow, test::kDaisy, "COMP");
   show("LEVELS");
   w.engine.advance(500);
-  const double top = MenuWorld::findIn(item("LEVELS", "20GROUP_HEDGEROW"), "box")->y - 0.5 * w.layout.LOCAL_TILE_W;
+  const double top =
+      MenuWorld::findIn(item("LEVELS", "20GROUP_HEDGEROW"), "box")->y - 0.5 * w.layout.LOCAL_TILE_W;
   EXPECT_NEAR(list("LEVELS").scrollView()->scrollY(), top - 0.5 * w.layout.LOCAL_TILE_H, 1e-6);
 
   // JOURNEYS: the first journey is unfinished, so no scroll.

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "menuWorld.h"
 #include "menus/frontScreen.h"
 #include "menus/menuScene.h"
 #include "menus/popupVoice.h"
 #include "menus/subSceneList.h"
-#include "menuWorld.h"
 #include "support/expectFatal.h"
 
 namespace vt {
@@ -27,9 +27,9 @@ struct StartCase {
 
 TEST(MenuStart, KeyFollowsTheSocialProfile) {
   const StartCase cases[] = {
-      {"N", "N", "N", "FACEBOOK", "N", 0},       // never asked: the social screen
-      {"N", "N", "Y", "MENU", "DECLINED", 0},    // asked and cancelled: never again
-      {"N", "Y", "Y", "MENU", "N", 1},           // an earlier log-in: a silent one starts
+      {"N", "N", "N", "FACEBOOK", "N", 0},     // never asked: the social screen
+      {"N", "N", "Y", "MENU", "DECLINED", 0},  // asked and cancelled: never again
+      {"N", "Y", "Y", "MENU", "N", 1},         // an earlier log-in: a silent one starts
       {"DECLINED", "N", "Y", "MENU", "DECLINED", 0},
       {"Y", "Y", "Y", "MENU", "Y", 0},
   };
@@ -88,7 +88,8 @@ TEST(MenuStart, PendingLinkDecidesLastAndIsConsumed) {
     SCOPED_TRACE(c.link);
     MenuWorld w;
     w.globals.fscreenUnloaded = "SETTINGS";
-    w.globals.fbdata->sWriteT({{"LOGGED_IN", "N"}, {"LOGIN_EXISTS", "N"}, {"HAVE_BEEN_ASKED", "N"}});
+    w.globals.fbdata->sWriteT(
+        {{"LOGGED_IN", "N"}, {"LOGIN_EXISTS", "N"}, {"HAVE_BEEN_ASKED", "N"}});
     w.globals.vt_appStartUrl = c.link;
     w.openMenu();
     EXPECT_EQ(w.shown(), c.key);

@@ -103,7 +103,8 @@ struct BasicMenuWorld {
     world.tap(box->x + box->width / 2, box->y + box->height / 2);
   }
   // The first object of this name: in the given sub-screen, else the overlay, else the stage.
-  DisplayObject* find(const std::string& name, std::optional<std::string> inKey = std::nullopt) const {
+  DisplayObject* find(const std::string& name,
+                      std::optional<std::string> inKey = std::nullopt) const {
     if (inKey) return findIn(group(*inKey), name);
     if (std::optional<std::string> overlay = engine.scenes().overlay()) {
       if (DisplayObject* found = findIn(*engine.scenes().view(*overlay), name)) return found;

@@ -86,8 +86,10 @@ TEST_F(RenderedMenusTest, EveryScreen) {
   EXPECT_TRUE(save("05_singlegame_plain"));
   show("SINGLEGAME", test::kTutorial, test::kFirstSteps, "01Start");
   EXPECT_TRUE(save("06_singlegame_tutorial"));
-  DataGame saved = w.catalogue.getJourneyLevelGameData(test::kMeadow, test::kDaisy, "04Meadow").game;
-  saved.writeToFile(w.files, w.progress.getGameDetails(test::kMeadow, test::kDaisy, "04Meadow").currentGameFile);
+  DataGame saved =
+      w.catalogue.getJourneyLevelGameData(test::kMeadow, test::kDaisy, "04Meadow").game;
+  saved.writeToFile(
+      w.files, w.progress.getGameDetails(test::kMeadow, test::kDaisy, "04Meadow").currentGameFile);
   w.progress.inGame(test::kMeadow, test::kDaisy, "04Meadow", true);
   show("SINGLEGAME", test::kMeadow, test::kDaisy, "04Meadow");
   EXPECT_TRUE(save("07_singlegame_saved"));

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "menus/factoryReset.h"
 #include "menuWorld.h"
+#include "menus/factoryReset.h"
 #include "model/dataGame.h"
 
 namespace vt {
@@ -98,7 +98,8 @@ TEST_F(SettingsTest, VoiceDialogMarksTheStoredChoiceAndOnlySaveKeepsANewOne) {
     SCOPED_TRACE(m.stored.toText());
     w->globals.settings->sWrite("VOICE", m.stored);
     open("VOICE");
-    for (const char* v : {"F", "M", "O"}) EXPECT_EQ(visible(std::string("mark ") + v), v == std::string(m.marked));
+    for (const char* v : {"F", "M", "O"})
+      EXPECT_EQ(visible(std::string("mark ") + v), v == std::string(m.marked));
     press("CANCEL", 250);
   }
   w->globals.settings->sWrite("VOICE", "M");
@@ -128,10 +129,13 @@ class FactoryResetTest : public SettingsTest {
   FactoryResetTest() {
     w->globals.settings->sWrite("EYES_COUNT", 3);
     w->globals.settings->sWrite("VOLUME", 2);
-    w->globals.fbdata->sWriteT({{"LOGGED_IN", "Y"}, {"LOGIN_EXISTS", "Y"}, {"HAVE_BEEN_ASKED", "Y"}});
+    w->globals.fbdata->sWriteT(
+        {{"LOGGED_IN", "Y"}, {"LOGIN_EXISTS", "Y"}, {"HAVE_BEEN_ASKED", "Y"}});
     w->progress.gameComplete(test::kMeadow, test::kDaisy, "01Daisy", 70);
-    DataGame saved = w->catalogue.getJourneyLevelGameData(test::kMeadow, test::kDaisy, "02Buttercup").game;
-    savedFile = w->progress.getGameDetails(test::kMeadow, test::kDaisy, "02Buttercup").currentGameFile;
+    DataGame saved =
+        w->catalogue.getJourneyLevelGameData(test::kMeadow, test::kDaisy, "02Buttercup").game;
+    savedFile =
+        w->progress.getGameDetails(test::kMeadow, test::kDaisy, "02Buttercup").currentGameFile;
     saved.writeToFile(w->files, savedFile);
     w->documents->write("fbPic.png", "picture");
     w->documents->write("notes.txt", "kept");

@@ -7,8 +7,8 @@
 
 #include "foundation/displayForms.h"
 #include "foundation/textUtils.h"
-#include "menus/subSceneSingleGame.h"
 #include "menuWorld.h"
+#include "menus/subSceneSingleGame.h"
 #include "model/dataGame.h"
 
 namespace vt {
@@ -29,7 +29,9 @@ class SingleGameTest : public ::testing::Test {
     w.front().switchTo("SINGLEGAME");
     w.engine.advance(250);
   }
-  Group& content() { return *dynamic_cast<SubSceneSingleGame&>(w.front().subScreen("SINGLEGAME")).content(); }
+  Group& content() {
+    return *dynamic_cast<SubSceneSingleGame&>(w.front().subScreen("SINGLEGAME")).content();
+  }
   std::vector<std::string> texts() { return MenuWorld::texts(content()); }
   bool has(const std::string& text) {
     const auto all = texts();
@@ -46,13 +48,15 @@ class SingleGameTest : public ::testing::Test {
     return file;
   }
   double headerRows() {
-    return static_cast<double>(dynamic_cast<Group&>(*MenuWorld::findIn(content(), "header")).numChildren());
+    return static_cast<double>(
+        dynamic_cast<Group&>(*MenuWorld::findIn(content(), "header")).numChildren());
   }
   // The letters of the tile title, row after row.
   std::size_t headerTiles() {
     auto& header = dynamic_cast<Group&>(*MenuWorld::findIn(content(), "header"));
     std::size_t n = 0;
-    for (std::size_t i = 0; i < header.numChildren(); ++i) n += dynamic_cast<Group&>(header.child(i)).numChildren();
+    for (std::size_t i = 0; i < header.numChildren(); ++i)
+      n += dynamic_cast<Group&>(header.child(i)).numChildren();
     return n;
   }
   std::vector<std::string> solutionButtons() {
@@ -78,11 +82,12 @@ TEST_F(SingleGameTest, TutorialHasSmallBoxNoStatisticsRowAndStillAsksForStatisti
   EXPECT_TRUE(has("DIFFICULTY: TUTORIAL"));
   EXPECT_EQ(solutionButtons().front(), "?");
   const auto records = w.events.take();
-  EXPECT_NE(std::find_if(records.begin(), records.end(),
-                         [](const std::string& r) {
-                           return r.ends_with("gaReqGameData 01J_TUTORIAL_1 10GROUP_FIRST_STEPS 01Start");
-                         }),
-            records.end());
+  EXPECT_NE(
+      std::find_if(records.begin(), records.end(),
+                   [](const std::string& r) {
+                     return r.ends_with("gaReqGameData 01J_TUTORIAL_1 10GROUP_FIRST_STEPS 01Start");
+                   }),
+      records.end());
 }
 
 TEST_F(SingleGameTest, PlainGameShowsTargetsStatisticsAndExamples) {
@@ -234,7 +239,8 @@ TEST_F(SingleGameTest, NextStampsTheAdvertEvenWithoutAPlacementAndShowsTheNextGa
   EXPECT_EQ(w.globals.currentGame, "02Buttercup");
   EXPECT_EQ(w.shown(), "SINGLEGAME");
   EXPECT_EQ(w.group("SINGLEGAME").alpha, 1);
-  const std::string name = gameDisplay(w.catalogue.getJourneyLevelGameData(test::kMeadow, test::kDaisy, "02Buttercup").displayName);
+  const std::string name = gameDisplay(
+      w.catalogue.getJourneyLevelGameData(test::kMeadow, test::kDaisy, "02Buttercup").displayName);
   std::size_t letters = 0;
   for (const std::string& line : toWordsSmart(name, 10)) letters += line.size();
   EXPECT_EQ(headerTiles(), letters);
