@@ -174,18 +174,20 @@ void SubSceneSingleGame::build() {
   // Target rows: icon and number in the left half of the box, each opening its explanation.
   const double rowsY = difficultyY + T;
   const double iconX = boxLeft + 0.9 * TW;
-  const double numberX = iconX + 1.3 * TW;
+  // The number's left edge a fifth of a tile right of the icon, so the two read as one row.
+  const double numberLeft = iconX + 0.7 * TW;
   auto targetRow = [&](const char* icon, int value, double y, std::string text) {
     Image& image = ui.gsi.getImage(icon, TW, T, content);
     image.x = iconX;
     image.y = y;
     image.name = icon;
     if (value > 0) {
-      auto number = ui.text.mediumText(std::to_string(value), numberX, y);
+      auto number = ui.text.mediumText(std::to_string(value), 0, y);
+      number->x = numberLeft + number->width() / 2;
       number->name = std::string(icon) + " number";
       content.insert(std::move(number));
     }
-    Rect& area = tapArea(content, (iconX + numberX) / 2 - 0.1 * TW, y, 2.4 * TW, T);
+    Rect& area = tapArea(content, iconX + 0.7 * TW, y, 2.4 * TW, T);
     area.name = std::string(icon) + " row";
     const std::string frame = icon;
     area.onTap([this, frame, text](const TapEvent&) {

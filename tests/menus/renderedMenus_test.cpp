@@ -86,6 +86,19 @@ TEST_F(RenderedMenusTest, EveryScreen) {
   EXPECT_TRUE(save("05_singlegame_plain"));
   show("SINGLEGAME", test::kTutorial, test::kFirstSteps, "01Start");
   EXPECT_TRUE(save("06_singlegame_tutorial"));
+  w.front()
+      .subScreen("SINGLEGAME")
+      .openDialog(
+          {.text =
+               w.catalogue.getJourneyLevelGameData(test::kTutorial, test::kFirstSteps, "01Start")
+                   .tutorial.value_or(""),
+           .image = "tutorial",
+           .okFunc = [] {}});
+  w.engine.advance(300);
+  EXPECT_TRUE(save("06b_tutorial_text"));
+  w.engine.scenes().hideOverlay();
+  w.front().fadein();
+  w.engine.advance(300);
   DataGame saved =
       w.catalogue.getJourneyLevelGameData(test::kMeadow, test::kDaisy, "04Meadow").game;
   saved.writeToFile(
