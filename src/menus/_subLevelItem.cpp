@@ -18,6 +18,11 @@ const char* statusTile(const std::string& status) {
 
 }  // namespace
 
+std::pair<std::size_t, std::size_t> gameTileRows(std::size_t games) {
+  if (games <= 4) return {games, 0};
+  return {games / 2, games - games / 2};
+}
+
 SubLevelItem::SubLevelItem(const MenuContext& menu, Group& parent, double topY,
                            const std::string& journeyKey, const std::string& levelKey,
                            std::function<void()> onSelect, std::function<void()> onLockedTap) {
@@ -106,7 +111,7 @@ SubLevelItem::SubLevelItem(const MenuContext& menu, Group& parent, double topY,
   }
 
   const std::size_t n = games.size();
-  const std::size_t firstRow = n <= 4 ? n : n / 2;
+  const std::size_t firstRow = gameTileRows(n).first;
   for (std::size_t i = 0; i < n; ++i) {
     const bool second = i >= firstRow;
     const std::size_t inRow = second ? n - firstRow : firstRow;

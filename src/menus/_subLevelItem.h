@@ -5,11 +5,16 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "menus/listItem.h"
 #include "menus/menuContext.h"
 
 namespace vt {
+
+// How an open level's small game tiles are split over rows: up to 4 in one row; more in two, the
+// first holding half the count rounded down.
+std::pair<std::size_t, std::size_t> gameTileRows(std::size_t games);
 
 class SubLevelItem : public ListItem {
  public:

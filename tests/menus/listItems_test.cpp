@@ -7,8 +7,10 @@
 #include "engine/image.h"
 #include "engine/sprite.h"
 #include "menuWorld.h"
+#include "menus/_subLevelItem.h"
 #include "menus/adGate.h"
 #include "menus/subSceneList.h"
+#include "support/expectFatal.h"
 
 namespace vt {
 namespace {
@@ -81,6 +83,30 @@ TEST_F(ListTest, GameItemsShowStatusAndBestScore) {
   EXPECT_NE(marker->visible, first);
   w.engine.advance(1000);
   EXPECT_EQ(marker->visible, first);
+}
+
+TEST(LevelItem, GameTilesSplitOverTwoRowsAboveFour) {
+  const std::pair<std::size_t, std::pair<std::size_t, std::size_t>> cases[] = {
+      {1, {1, 0}}, {4, {4, 0}}, {5, {2, 3}}, {7, {3, 4}}, {10, {5, 5}}};
+  for (const auto& [games, rows] : cases) EXPECT_EQ(gameTileRows(games), rows) << games;
+}
+
+TEST_F(ListTest, JourneyStatusesAndUnknownStatusWords) {
+  w.progress.setJourneyDetails(test::kMeadow, "GS");
+  w.progress.setJourneyDetails("03J_HARBOUR_LIGHTS", "COMP");
+  show("JOURNEYS");
+  EXPECT_NE(MenuWorld::findIn(item("JOURNEYS", test::kMeadow), "status"), nullptr);
+  EXPECT_NE(MenuWorld::findIn(item("JOURNEYS", "03J_HARBOUR_LIGHTS"), "status"), nullptr);
+  EXPECT_NE(MenuWorld::findIn(item("JOURNEYS", test::kTutorial), "walking left"), nullptr);
+  EXPECT_EQ(MenuWorld::findIn(item("JOURNEYS", test::kMeadow), "walking left"), nullptr);
+
+  w.progress.setJourneyDetails("04J_SUMMIT_TRAIL", "BAD");
+  VT_EXPECT_FATAL(show("JOURNEYS"), "Journey status unknown: BAD");
+}
+
+TEST_F(ListTest, UnknownGameStatusStops) {
+  w.progress.setGameDetails(test::kMeadow, test::kDaisy, "02Buttercup", 0, "BAD");
+  VT_EXPECT_FATAL(show("GAMES"), "Error");
 }
 
 TEST_F(ListTest, TutorialGameShowsTutorialDifficulty) {
