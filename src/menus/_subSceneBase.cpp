@@ -19,6 +19,8 @@ void SubSceneBase::off() {
   if (group == nullptr) return;
   if (fading_) menu_.engine().transitions().cancel(*fading_);
   fading_.reset();
+  waiting_.clear();
+  overlayPending_ = false;
   dropCover();
   menu_.engine().transitions().cancel(*group);
   group->alpha = 0;
@@ -31,6 +33,7 @@ void SubSceneBase::destroy() {
   group->removeSelf();
   group_ = {};
   fading_.reset();
+  waiting_.clear();
 }
 
 void SubSceneBase::fadeinbase() {
@@ -40,6 +43,7 @@ void SubSceneBase::fadeinbase() {
     // A fade-in cuts a fade-out short: its callbacks do not run.
     menu_.engine().transitions().cancel(*fading_);
     fading_.reset();
+    waiting_.clear();
     overlayPending_ = false;
     dropCover();
   }
@@ -50,6 +54,9 @@ void SubSceneBase::fadeinbase() {
 void SubSceneBase::fadeoutbase(std::function<void()> next, std::function<void()> after) {
   Group* group = group_.get();
   if (group == nullptr) return;
+  // A fade-out asked for while one runs ends with it: its callbacks follow the earlier ones.
+  waiting_.push_back({std::move(after), std::move(next)});
+  if (fading_) return;
   Transitions& transitions = menu_.engine().transitions();
   transitions.cancel(*group);
   dropCover();
@@ -65,13 +72,10 @@ void SubSceneBase::fadeoutbase(std::function<void()> next, std::function<void()>
   cover_ = cover.refAs<Rect>();
 
   Ref<SubSceneBase> me = self();
-  fading_ = transitions.to(*group, {.alpha = 0},
-                           {.time = constants::SCENE_FADE_TIME,
-                            .onComplete = [me, next = std::move(next), after = std::move(after)] {
-                              if (SubSceneBase* base = me.get()) base->endFade();
-                              if (after) after();
-                              if (next) next();
-                            }});
+  fading_ =
+      transitions.to(*group, {.alpha = 0}, {.time = constants::SCENE_FADE_TIME, .onComplete = [me] {
+                                              if (SubSceneBase* base = me.get()) base->endFade();
+                                            }});
 }
 
 void SubSceneBase::openOverlay(const std::string& name, std::any params) {
@@ -100,6 +104,13 @@ std::function<void()> SubSceneBase::closeOverlay() {
 void SubSceneBase::endFade() {
   fading_.reset();
   dropCover();
+  // Each pair: the after-step, then the next step. They may start another fade.
+  std::vector<std::pair<std::function<void()>, std::function<void()>>> steps = std::move(waiting_);
+  waiting_.clear();
+  for (auto& [after, next] : steps) {
+    if (after) after();
+    if (next) next();
+  }
 }
 
 void SubSceneBase::dropCover() {

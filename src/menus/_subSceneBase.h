@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/display.h"
 #include "engine/shapes.h"
@@ -63,6 +65,7 @@ class SubSceneBase {
   Ref<Group> group_;
   Ref<Rect> cover_;
   std::optional<TransitionId> fading_;
+  std::vector<std::pair<std::function<void()>, std::function<void()>>> waiting_;
   bool overlayPending_ = false;
   Lifetime life_;
 };

@@ -61,12 +61,24 @@ bool FrontScreen::switchTo(const std::string& key) {
     return false;
   }
   switching_ = true;
+  leaving_ = true;
   currentKey_ = key;
+  // A dialog still open over the old sub-screen (a switch from an app link) closes first: its
+  // screen goes, and the new one installs its own back key.
+  SceneManager& scenes = menu_.engine().scenes();
+  if (scenes.overlay()) scenes.hideOverlay();
   std::weak_ptr<char> alive = life_.watch();
   SubSceneBase* nextScreen = &next;
   current_->fadeout([this, alive, nextScreen] {
     if (alive.expired()) return;
+    leaving_ = false;
     current_ = nextScreen;
+    if (held_) {
+      // Someone faded the front screen out meanwhile: the new sub-screen waits for its fadein.
+      held_ = false;
+      finishSwitch();
+      return;
+    }
     current_->fadein();
     later(constants::SCENE_FADE_TIME, [this, alive] {
       if (!alive.expired()) finishSwitch();
@@ -106,10 +118,18 @@ std::optional<std::string> FrontScreen::getName() const {
 }
 
 void FrontScreen::fadein() {
+  if (leaving_) {
+    // The switch under way brings its new sub-screen in.
+    held_ = false;
+    return;
+  }
   current_->fadein();
 }
 
 void FrontScreen::fadeout(std::function<void()> next, std::function<void()> after) {
+  // While the old sub-screen of a switch fades, this fade-out ends with it and the new one is
+  // held back until the next fadein.
+  if (leaving_) held_ = true;
   current_->fadeout(std::move(next), std::move(after));
 }
 

@@ -68,6 +68,8 @@ class FrontScreen : public FrontScreenInterface {
   std::map<std::string, Callback> callbacks_;
   std::map<std::string, Callback> extra_;
   bool switching_ = false;
+  bool leaving_ = false;  // the old sub-screen of a switch is fading out
+  bool held_ = false;     // a fade-out came meanwhile: the new one waits for fadein
   std::optional<std::string> waiting_;
   std::vector<TimerId> timers_;
   Lifetime life_;

@@ -216,6 +216,43 @@ TEST_F(FrontScreenTest, LinkSwitchWaitsForTheSwitchUnderWay) {
   EXPECT_EQ(w.group("SETTINGS").alpha, 0);
 }
 
+TEST_F(FrontScreenTest, LinkSwitchWhileADialogIsOpenClosesItAndShowsOneScreen) {
+  w.globals.currentJourney = test::kTutorial;
+  w.globals.currentLevel = test::kFirstSteps;
+  w.globals.currentGame = "01Start";
+  w.front().switchTo("SINGLEGAME");
+  w.engine.advance(250);
+  w.tap("solution ?", "SINGLEGAME");
+  w.engine.advance(250);
+  ASSERT_TRUE(w.engine.scenes().overlay().has_value());
+  w.front().switchWhenFree("JOURNEYS");
+  w.engine.advance(1000);
+  EXPECT_EQ(w.engine.scenes().overlay(), std::nullopt);
+  EXPECT_EQ(w.group("JOURNEYS").alpha, 1);
+  EXPECT_EQ(w.group("SINGLEGAME").alpha, 0);
+  w.world.backKey();  // the list's back key, not the closed dialog's
+  w.engine.advance(400);
+  EXPECT_EQ(w.shown(), "MENU");
+}
+
+TEST_F(FrontScreenTest, FadeOutDuringASwitchHoldsTheNewScreenUntilFadeIn) {
+  w.front().switchTo("SETTINGS");
+  w.engine.advance(20);
+  bool faded = false;
+  w.front().fadeout([&faded] { faded = true; });
+  w.engine.advance(500);
+  EXPECT_TRUE(faded);
+  EXPECT_FALSE(w.front().switching());
+  EXPECT_EQ(w.group("MENU").alpha, 0);
+  EXPECT_EQ(w.group("SETTINGS").alpha, 0);
+  w.front().fadein();
+  w.engine.advance(150);
+  EXPECT_EQ(w.group("SETTINGS").alpha, 1);
+  EXPECT_TRUE(w.front().switchTo("MENU"));  // navigation goes on
+  w.engine.advance(300);
+  EXPECT_EQ(w.group("MENU").alpha, 1);
+}
+
 TEST_F(FrontScreenTest, FuncGivesSwitchCallbacksAndExtrasAndStopsOnAnUnknownKey) {
   EXPECT_TRUE(w.front().func("SETTINGS")());
   w.engine.advance(9);
