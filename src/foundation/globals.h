@@ -59,6 +59,8 @@ struct Globals {
   // Interstitial-ad placement of this platform; set only on a device.
   std::optional<std::string> FAN_ID;
 
+  // The menu scene's front screen while the scene exists (owned by the scene).
+  FrontScreenInterface* fscreen = nullptr;
   // Key of the sub-screen that was current when the menu scene was unloaded.
   std::optional<std::string> fscreenUnloaded;
   bool GreenTilesEnterFrame = false;
@@ -88,9 +90,6 @@ struct Globals {
 
   // The particle kit with the game's twelve particle types, made once at start-up.
   std::shared_ptr<ParticleKit> Particles;
-
-  // The menu scene's front screen while that scene exists.
-  std::shared_ptr<FrontScreenInterface> fscreen;
 
   // The instruction browser: it makes the browser's scenes (mkScene) and keeps them by name in
   // its SCENE_TABLE.

@@ -35,6 +35,13 @@ std::function<void()> DialogAnswer::action(std::function<void()> callback) {
   };
 }
 
+void DialogAnswer::answer(const std::function<void()>& callback) {
+  if (answered_) return;
+  answered_ = true;
+  giveBack();
+  if (callback) callback();
+}
+
 void DialogAnswer::guardTap(Rect& box) {
   box.onTap([answer = self_.lock(), handler = box.tapListener()](const TapEvent& event) {
     if (answer->answered_) return true;

@@ -26,6 +26,9 @@ class DialogAnswer {
   std::function<void()> action(std::function<void()> callback);
   // Lets the box's tap through only while the dialog has not answered.
   void guardTap(Rect& box);
+  // Answers now, unless the dialog has answered already: gives the saved listener back and runs
+  // the callback.
+  void answer(const std::function<void()>& callback);
 
   bool answered() const { return answered_; }
 

@@ -77,7 +77,7 @@ GameApp::GameApp(Engine& engine, HttpClient& http, Plugins plugins, GameAppOptio
         engine_.scenes().go(kMenuScene, {.effect = SceneEffect::Fade, .time = double(fadeMs)});
       },
       [this](const std::string& key) {
-        if (globals_.fscreen) globals_.fscreen->switchTo(key);
+        if (globals_.fscreen) globals_.fscreen->switchWhenFree(key);
       },
   };
   appLinks_ = std::make_unique<AppLinks>(globals_, deferredTargets(globals_), std::move(routing),
@@ -113,7 +113,7 @@ GameApp::~GameApp() {
       engine_.scenes().remove(name);
     }
   }
-  globals_.fscreen.reset();
+  globals_.fscreen = nullptr;
   globals_.dynamic.reset();
   globals_.static_.reset();
   globals_.Particles.reset();

@@ -41,14 +41,16 @@ std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
 struct FakeFrontScreen : FrontScreenInterface {
   std::string name = "MENU";
   std::vector<std::string> calls;
-  std::string getName() const override { return name; }
+  std::optional<std::string> getName() const override { return name; }
+  std::string getCurrentKey() const override { return name; }
   void reRender() override { calls.push_back("reRender"); }
-  void fadeout(std::function<void()> after) override {
+  void fadeout(std::function<void()> next, std::function<void()> after) override {
     calls.push_back("fadeout");
     if (after) after();
+    if (next) next();
   }
   void fadein() override { calls.push_back("fadein"); }
-  void switchTo(const std::string& key) override { calls.push_back("switch " + key); }
+  void switchWhenFree(const std::string& key) override { calls.push_back("switch " + key); }
 };
 
 class FbFuncsTest : public ::testing::Test {
@@ -279,7 +281,7 @@ TEST_F(FbFuncsTest, ThePictureDownloadKeepsOnlyAWholeSanePicture) {
   };
   FakeFrontScreen front;
   front.name = "FACEBOOK";
-  g.fscreen = std::shared_ptr<FrontScreenInterface>(&front, [](FrontScreenInterface*) {});
+  g.fscreen = &front;
   for (const auto& c : cases) {
     std::filesystem::remove(picture());
     g.fbdata->sWrite("PICTURE", "N");
@@ -317,13 +319,13 @@ TEST_F(FbFuncsTest, ThePictureDownloadKeepsOnlyAWholeSanePicture) {
   social.request("/me/picture", "GET", {}, "PIC");
   social.reply(social.requests.size() - 1, false, R"({"data":{"url":"file:///etc/passwd"}})");
   EXPECT_EQ(http.requests().size(), before);
-  g.fscreen.reset();
+  g.fscreen = nullptr;
 }
 
 TEST_F(FbFuncsTest, APictureArrivingUnderAnotherSubScreenIsStoredWithoutARedraw) {
   listen();
   FakeFrontScreen front;
-  g.fscreen = std::shared_ptr<FrontScreenInterface>(&front, [](FrontScreenInterface*) {});
+  g.fscreen = &front;
   social.request("/me/picture", "GET", {}, "PIC");
   social.reply(0, false, R"({"data":{"url":"https://cdn.example/p.png"}})");
   http.reply(http.requests().back().id, 200,
@@ -333,7 +335,7 @@ TEST_F(FbFuncsTest, APictureArrivingUnderAnotherSubScreenIsStoredWithoutARedraw)
   EXPECT_EQ(fb("PICTURE"), "Y");
   EXPECT_TRUE(front.calls.empty());
   EXPECT_EQ(g.FACEBOOK_REQUEST, "NONE");
-  g.fscreen.reset();
+  g.fscreen = nullptr;
 }
 
 TEST_F(FbFuncsTest, SharesPayAPeekOnlyWhenPosted) {
@@ -388,7 +390,7 @@ TEST(InviteText, TheSummaryByNewAndPreviousFriends) {
 TEST_F(FbFuncsTest, AnInviteStoresFriendsAndPeeksAtOnceAndPlaysTheRewardsAfterOk) {
   listen();
   FakeFrontScreen front;
-  g.fscreen = std::shared_ptr<FrontScreenInterface>(&front, [](FrontScreenInterface*) {});
+  g.fscreen = &front;
   g.fbinvites->sWrite("303", "N");  // invited before
   int redraws = 0;
   g.fbInvite = [&] { ++redraws; };
@@ -418,7 +420,7 @@ TEST_F(FbFuncsTest, AnInviteStoresFriendsAndPeeksAtOnceAndPlaysTheRewardsAfterOk
   w.engine.advance(FbFuncs::kInviteRewardStepMs);
   EXPECT_FALSE(g.fbInvite);
   EXPECT_EQ(peeks(), 11);
-  g.fscreen.reset();
+  g.fscreen = nullptr;
 }
 
 TEST_F(FbFuncsTest, AnInviteOfNobodyPaysNothing) {
