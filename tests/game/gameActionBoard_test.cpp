@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,7 @@ struct RightCase {
   std::vector<std::string> ran;
   bool recallShown;
   bool shuffleShown;
+  friend void PrintTo(const RightCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class RightHandPlace : public ::testing::TestWithParam<RightCase> {};

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -126,6 +127,7 @@ struct DropCase {
   Point offset;
   std::vector<TileOnSquare> onBoard;
   std::optional<std::pair<int, int>> lands;
+  friend void PrintTo(const DropCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class NearestSquare : public ::testing::TestWithParam<DropCase> {};
