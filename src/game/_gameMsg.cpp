@@ -26,12 +26,19 @@ GameMsg::GameMsg(const WidgetContext& ui, Group* parentGroup)
       parent_(needGroup(parentGroup)),
       centerX_(ui.layout.LOCAL_WIDTH / 2),
       centerY_(ui.layout.LOCAL_TITLE_CY) {
-  rescheduleTimer_ = ui_.engine.timers().after(kFirstTickMs, [this] { tick(); });
+  schedule(kFirstTickMs);
 }
 
-GameMsg::~GameMsg() {
-  ui_.engine.timers().cancel(rescheduleTimer_);
-  for (const auto& record : messages_) stop(*record);
+// The ticker may go with its band while the engine lives on, or with the engine itself (whose
+// clock is gone by then): so it cancels nothing here, and a tick or fade that comes after it
+// finds it gone and does nothing.
+GameMsg::~GameMsg() = default;
+
+void GameMsg::schedule(double ms) {
+  std::weak_ptr<char> alive = life_.watch();
+  rescheduleTimer_ = ui_.engine.timers().after(ms, [this, alive] {
+    if (!alive.expired()) tick();
+  });
 }
 
 GameMsg::RecordPtr GameMsg::makeRecord(std::string_view text, Status status) {
@@ -62,7 +69,9 @@ void GameMsg::setBackgroundText(std::string_view text) {
   firstTimeBK_ = true;
 }
 
-void GameMsg::clear() { dropAll(); }
+void GameMsg::clear() {
+  dropAll();
+}
 
 // A record's fade and hold both end with it: a hold left running would move a dropped record
 // on, so clearing cancels the hold timer as well as the transition.
@@ -98,7 +107,7 @@ void GameMsg::fade(const RecordPtr& record, double alpha, double ms, Status when
 }
 
 void GameMsg::tick() {
-  rescheduleTimer_ = ui_.engine.timers().after(kTickMs, [this] { tick(); });
+  schedule(kTickMs);
 
   std::erase_if(messages_, [](const RecordPtr& r) {
     if (r->status != Status::D) return false;

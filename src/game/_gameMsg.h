@@ -12,6 +12,7 @@
 
 #include "engine/bitmap_text.h"
 #include "engine/display.h"
+#include "engine/ref.h"
 #include "engine/timers.h"
 #include "engine/transitions.h"
 #include "graphics/widgetContext.h"
@@ -63,6 +64,7 @@ class GameMsg {
   using RecordPtr = std::shared_ptr<Record>;
 
   RecordPtr makeRecord(std::string_view text, Status status);
+  void schedule(double ms);
   void tick();
   void fade(const RecordPtr& record, double alpha, double ms, Status whenDone);
   void stop(Record& record);
@@ -77,6 +79,7 @@ class GameMsg {
   bool hasBackground_ = false;
   bool firstTimeBK_ = true;
   TimerId rescheduleTimer_ = 0;
+  Lifetime life_;
 };
 
 }  // namespace vt

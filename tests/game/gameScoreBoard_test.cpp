@@ -74,15 +74,15 @@ TEST(ScoreBand, TickerRunsAFlashFromTheTitleBackToTheTitle) {
     Queue queue;
   } timeline[] = {
       {600, {{"Yellow Tiles", S::SF}, {"+12", S::Q}}},
-      {700, {{"Yellow Tiles", S::BFF}, {"+12", S::Q}}},   // tick: the title fades out fast
-      {1060, {{"Yellow Tiles", S::D}, {"+12", S::Q}}},    // 350 ms later it is done
-      {1100, {{"+12", S::BFI}}},                          // next tick: removed, points fade in
-      {1460, {{"+12", S::FI}}},                           // fully shown after 350 ms
-      {1500, {{"+12", S::BD}}},                           // tick: held 1750 ms
-      {3260, {{"+12", S::ED}}},                           // hold over
-      {3300, {{"+12", S::BFO}}},                          // tick: fades out over 1050 ms
-      {4360, {{"+12", S::D}}},                            // done
-      {4500, {{"Yellow Tiles", S::SF}}},                  // tick: the title fades back in
+      {700, {{"Yellow Tiles", S::BFF}, {"+12", S::Q}}},  // tick: the title fades out fast
+      {1060, {{"Yellow Tiles", S::D}, {"+12", S::Q}}},   // 350 ms later it is done
+      {1100, {{"+12", S::BFI}}},                         // next tick: removed, points fade in
+      {1460, {{"+12", S::FI}}},                          // fully shown after 350 ms
+      {1500, {{"+12", S::BD}}},                          // tick: held 1750 ms
+      {3260, {{"+12", S::ED}}},                          // hold over
+      {3300, {{"+12", S::BFO}}},                         // tick: fades out over 1050 ms
+      {4360, {{"+12", S::D}}},                           // done
+      {4500, {{"Yellow Tiles", S::SF}}},                 // tick: the title fades back in
   };
   for (const auto& step : timeline) {
     w.at(step.ms);
