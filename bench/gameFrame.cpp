@@ -252,6 +252,8 @@ void heavyFrames(benchmark::State& state, Frame frame) {
   screen->engine.buildDrawList(screen->list);
   state.counters["items"] = static_cast<double>(screen->list.size());
   state.counters["bubbles"] = static_cast<double>(screen->scene().liveBubbles());
+  const HeavyMove& heavy = screen->content.heavy;
+  state.SetLabel(heavy.game + " " + (heavy.moves.empty() ? "" : heavy.moves.back()));
 }
 
 void BM_GameHeaviestFrameUpdateAndDrawList(benchmark::State& state) {
