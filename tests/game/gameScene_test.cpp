@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <tuple>
 
+#include "game/gameActionBoard.h"
+#include "game/gameRack.h"
 #include "game/gameSceneWorld.h"
 #include "game/gameScoreBoard.h"
 #include "graphics/popupDialog.h"
@@ -312,6 +315,94 @@ TEST(GameScene, ASceneLeftWithoutItsExitCanBeEnteredAgain) {
   EXPECT_TRUE(w.display().bound());
   EXPECT_EQ(w.scene().record().getMoves(), 1);
   EXPECT_EQ(w.scene().liveBubbles(), 0u);
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+WordRecord word(std::string str, std::vector<std::pair<int, int>> squares, bool main = false) {
+  WordRecord w{std::move(str), {}, main, 1};
+  for (auto [r, c] : squares) w.tiles.push_back({r, c, constants::TT_WHITE, 0, 'A', true});
+  return w;
+}
+
+TEST(GameScene, WordsAnimateAttachWordFirstThenTheMainWordThenTheRest) {
+  const WordRecord across = word("ACROSS", {{4, 1}, {4, 2}}, true);
+  const WordRecord down = word("DOWN", {{3, 2}, {4, 2}});
+  const WordRecord other = word("OTHER", {{5, 5}, {5, 6}});
+  const WordRecord touching = word("TOUCH", {{2, 2}, {3, 3}});
+  using Pos = std::optional<std::pair<int, int>>;
+  const struct {
+    const char* rule;
+    std::vector<WordRecord> words;
+    Pos attach;
+    std::vector<std::string> order;
+  } cases[] = {
+      {"no attach point: the main word, then list order",
+       {down, across, other},
+       std::nullopt,
+       {"ACROSS", "DOWN", "OTHER"}},
+      {"the attach word before the main word",
+       {across, other, touching},
+       Pos{{3, 3}},
+       {"TOUCH", "ACROSS", "OTHER"}},
+      {"an attach word that is also main runs once, first",
+       {down, across, other},
+       Pos{{4, 1}},
+       {"ACROSS", "DOWN", "OTHER"}},
+      {"no main word: list order after the attach word",
+       {other, down, touching},
+       Pos{{3, 2}},
+       {"DOWN", "OTHER", "TOUCH"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> order;
+    for (const auto& w : wordAnimationOrder(c.words, c.attach)) order.push_back(w.str);
+    EXPECT_EQ(order, c.order) << c.rule;
+  }
+}
+
+TEST(GameScene, GreenSquaresOfAWordJumpAndEveryOtherSquareSpins) {
+  test::GameScreenWorld w(
+      {.journey = "02J_MEADOW_WALKS", .level = "30GROUP_MILLPOND", .game = "04Heron"});
+  w.wait(4000);
+  w.playMove("22H 32E");  // HE down from the start square
+  w.wait(6000);
+  const int jumps = w.plays("greenjump");
+  const int spins = w.plays("yellowrotate");
+  w.playMove("42S 44I 45N");  // HES down and SHIN across the green H at 4,3
+  w.wait(8000);
+  EXPECT_EQ(w.plays("greenjump") - jumps, 1);
+  EXPECT_EQ(w.plays("yellowrotate") - spins, 3 + 3);  // HES, and S, I, N of SHIN
+  // A square that spun twice (the S) turned back upright.
+  const DisplayTile s = w.display().getDisplayTile(4, 2);
+  ASSERT_TRUE(s.picture);
+  EXPECT_DOUBLE_EQ(std::fmod(s.picture->rotation, 360), 0);
+  EXPECT_DOUBLE_EQ(s.picture->xScale, 1);
+}
+
+TEST(GameScene, ACompletedSavedGameShowsDoneAndAFixedRack) {
+  CompletionHook hook = [](const CompletionRequest& done) { done.display.setComplete(); };
+  test::GameScreenWorld w({.hook = hook});
+  w.wait(4000);
+  w.playMove("42S 46H 47E");  // SCATHE reaches the end square
+  EXPECT_TRUE(w.scene().record().getComplete());
+  w.wait(6000);
+  w.scene().exit();
+  w.wait(300);
+  w.enter();
+  EXPECT_TRUE(w.scene().record().getComplete());
+  EXPECT_TRUE(w.display().rack().fixed());
+  std::vector<std::string> texts;
+  collectTexts(*w.display().actionBoard().playBtn(), texts);
+  EXPECT_EQ(texts, std::vector<std::string>{"DONE"});
+  // DONE exits.
+  w.tapPlay();
+  w.wait(300);
+  EXPECT_EQ(w.engine.scenes().current(), std::optional<std::string>("menu"));
 }
 
 }  // namespace
