@@ -136,23 +136,52 @@ TEST(GameScene, PlayWithNoTileOnTheBoardOnlySoundsTheError) {
 TEST(GameScene, PlayDuringTheLastMovesAnimationsBringsThemToRestAtOnce) {
   GameScreenWorld w;
   w.wait(4000);
-  w.playMove("46E");
-  w.wait(500);  // two of CATE's four tiles have begun to spin; no count-up yet
+  const int spinsBefore = w.plays("yellowrotate");
+  w.playMove("46E");  // CATE: four spins at 0, 350, 700 and 1050 ms, then its count-up
+  w.wait(500);        // two have begun; no count-up yet, the bubble not started
+  EXPECT_EQ(w.plays("yellowrotate") - spinsBefore, 2);
   const int firstScore = w.scene().record().getScore();
-  const int spinsSoFar = w.plays("yellowrotate");
   EXPECT_EQ(w.display().getScoreDisplayOnly(), 0);
-  w.playMove("54S");  // CATS down through the T... or whatever the rules make of it
-  // The first move's pending count-up was applied at once, and its unstarted spins never ran.
-  EXPECT_GE(w.display().getScoreDisplayOnly(), firstScore);
-  w.wait(40);
-  // Only the second move's bubble is left.
-  EXPECT_EQ(w.scene().liveBubbles(), 1u);
+  ASSERT_EQ(w.scene().liveBubbles(), 1u);
+  w.layMove("54S");  // AS down from the A
+  w.tap(w.playButton());
+  w.wait(100);  // the play action runs now
+  // The first move's pending count-up was applied at once and its bubble, not yet started,
+  // removed with its motion; the ticker holds no points of the first move.
+  EXPECT_EQ(w.display().getScoreDisplayOnly(), firstScore);
+  for (const auto& record : w.display().scoreBoard().msg().records()) {
+    EXPECT_EQ(record.str.find('+'), std::string::npos) << record.str;
+  }
+  EXPECT_EQ(w.scene().liveBubbles(), 1u);  // the second move's own
   w.wait(10000);
+  // The first move's two spins that had not begun never ran: only AS's two came after.
+  EXPECT_EQ(w.plays("yellowrotate") - spinsBefore, 4);
   EXPECT_EQ(w.display().getScoreDisplayOnly(), w.scene().record().getScore());
+  EXPECT_GT(w.scene().record().getScore(), firstScore);
   EXPECT_EQ(w.scene().record().getMoves(), 2);
-  EXPECT_LT(w.plays("yellowrotate") - spinsSoFar, 8);
   EXPECT_EQ(w.scene().liveBubbles(), 0u);
+  EXPECT_EQ(w.scene().bubbleMotions(), 0u);
   EXPECT_EQ(w.scene().store().size(), 0u);
+  // Every picture came to rest upright at full size.
+  for (int c = 3; c <= 6; ++c) {
+    const DisplayTile t = w.display().getDisplayTile(4, c);
+    ASSERT_TRUE(t.picture) << c;
+    EXPECT_DOUBLE_EQ(t.picture->xScale, 1) << c;
+    EXPECT_DOUBLE_EQ(std::fmod(t.picture->rotation, 360), 0) << c;
+  }
+}
+
+TEST(GameScene, ASoftCutOffFadesAShownBubbleWithin35Ms) {
+  GameScreenWorld w;
+  w.wait(4000);
+  w.playMove("46E");
+  w.wait(1400 + 800);  // the bubble shows and spirals
+  ASSERT_EQ(w.scene().bubbleMotions(), 1u);
+  w.scene().play();  // PLAY with nothing laid: the cut-off, then the error sound
+  EXPECT_EQ(w.scene().liveBubbles(), 1u);
+  w.wait(40);
+  EXPECT_EQ(w.scene().liveBubbles(), 0u);
+  EXPECT_EQ(w.scene().bubbleMotions(), 0u);
 }
 
 TEST(GameScene, LeavingDuringAnimationsLeavesNothingRunning) {
