@@ -32,6 +32,20 @@ void collectTexts(const DisplayObject& object, std::vector<std::string>& out) {
   }
 }
 
+DisplayObject* findNamed(Group& group, const std::string& name) {
+  for (std::size_t i = 0; i < group.numChildren(); ++i) {
+    if (group.child(i).name == name) return &group.child(i);
+  }
+  return nullptr;
+}
+
+// A tap at the centre of an object's box on the screen.
+void tapCentre(GameScreenWorld& w, const DisplayObject& object) {
+  const auto box = object.contentBounds();
+  ASSERT_TRUE(box.has_value());
+  w.tap({box->x + box->width / 2, box->y + box->height / 2});
+}
+
 TEST(GameScene, FreshBoardFromItsFileWithTheNameAsTitleAndNothingInProgress) {
   GameScreenWorld w;
   const DataGame& record = w.scene().record();
@@ -121,6 +135,15 @@ TEST(GameScene, RefusedMovesLeaveTheTilesAndShowTheRulesText) {
     EXPECT_EQ(w.scene().record().getMoves(), 0);
     EXPECT_EQ(w.scene().record().getScore(), 0);
     EXPECT_EQ(w.scene().record().getGrid(), w.summary().getGrid());
+    // OK closes the dialog; the recall box then brings the tiles home with its sound.
+    tapCentre(w, *findNamed(*w.engine.scenes().view(kPopupDialog), "OK"));
+    w.wait(400);
+    EXPECT_FALSE(w.engine.scenes().overlay()) << c.move;
+    const int buttons = w.plays("button");
+    tapCentre(w, *w.display().actionBoard().rbox());
+    w.wait(150);
+    EXPECT_TRUE(w.display().getPlacedTiles().empty()) << c.move;
+    EXPECT_EQ(w.plays("button"), buttons + 2) << c.move;  // the box's click and the recall
   }
 }
 
