@@ -231,6 +231,8 @@ TEST(GameScene, LeavingDuringAnimationsLeavesNothingRunning) {
     EXPECT_EQ(w.scene().bubbleMotions(), 0u);
     EXPECT_EQ(w.soundsPlaying(), 0u);
     EXPECT_FALSE(w.display().bound());
+    // The game's back key went with it: the listener from before the game is back (none).
+    EXPECT_FALSE(w.globals.storeBackKeyFunc && *w.globals.storeBackKeyFunc);
     w.wait(600);  // the scene change and the band's title coming back are over
     EXPECT_EQ(w.engine.scenes().current(), std::optional<std::string>("menu"));
     EXPECT_EQ(w.engine.transitions().count(), 0u);
