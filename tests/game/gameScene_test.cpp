@@ -54,6 +54,8 @@ TEST(GameScene, FreshBoardFromItsFileWithTheNameAsTitleAndNothingInProgress) {
   EXPECT_EQ(record.getScore(), 0);
   EXPECT_EQ(record.getGrid(), w.summary().getGrid());
   EXPECT_EQ(w.display().scoreBoard().msg().backgroundText(), "Yellow Tiles");
+  // A fresh board flashes its special squares (the end square here).
+  EXPECT_GT(w.engine.transitions().count(), 0u);
   EXPECT_FALSE(
       w.progress.getGameDetails("01J_TUTORIAL_1", "10GROUP_FIRST_STEPS", "02Yellow").isCurrentGame);
 }
@@ -252,6 +254,8 @@ TEST(GameScene, ASavedGameContinuesWithoutAFlash) {
   w.wait(300);
   w.enter();
   EXPECT_EQ(w.scene().record(), played);
+  // No flash of the special squares: nothing is fading on the screen.
+  EXPECT_EQ(w.engine.transitions().count(), 0u);
   EXPECT_EQ(w.display().scoreBoard().getScore(), played.getScore());
   EXPECT_EQ(w.display().scoreBoard().getMoves(), 1);
 }
