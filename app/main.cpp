@@ -179,34 +179,6 @@ std::string documentsFolder(const Options& options) {
   return folder;
 }
 
-// ---- The menu scene --------------------------------------------------------------------------
-// PLACEHOLDER until the menus land: when no real scene "menu" has been registered by the time
-// loading is done, a stand-in shows the backdrop and the game's name, so that the program
-// shows something after the loading scene. The menus replace this block (and registerMenus)
-// with their own scene.
-class PlaceholderMenuScene : public vt::Scene {
- public:
-  explicit PlaceholderMenuScene(vt::GameApp& app) : app_(app) {}
-
-  void create(vt::SceneEvent& event) override {
-    vt::mkBack(app_.engine().mapping(), app_.layout(), event.view);
-    const vt::TileFonts& fonts = *app_.globals().TextVarlin;
-    vt::BitmapText& title = event.view.add<vt::BitmapText>(fonts.TileFont, "VONTARO");
-    title.x = app_.layout().LOCAL_WIDTH / 2;
-    title.y = app_.layout().LOCAL_HEIGHT * 0.4;
-  }
-
- private:
-  vt::GameApp& app_;
-};
-
-void registerMenus(vt::GameApp& app) {
-  vt::SceneManager& scenes = app.engine().scenes();
-  if (!scenes.has(vt::kMenuScene)) {
-    scenes.add(vt::kMenuScene, [&app] { return std::make_unique<PlaceholderMenuScene>(app); });
-  }
-}
-// ---- end of the menu scene's placeholder ------------------------------------------------------
 
 std::int64_t nowMs() {
   return static_cast<std::int64_t>(SDL_GetTicks64());
@@ -233,7 +205,6 @@ int run(const Options& options) {
   vt::OfflinePlugins plugins(engine.timers(), engine.system().deviceId());
   vt::GameApp app(engine, http, plugins.plugins(),
                   {.resources = resources, .documents = hostOptions.documents});
-  app.onLoaded(registerMenus);
   std::optional<vt::LaunchRecord> launch;
   if (options.link) {
     launch.emplace();

@@ -249,6 +249,25 @@ void SceneManager::remove(const std::string& name) {
   std::erase(shownOrder_, name);
 }
 
+void SceneManager::removeAll() {
+  waiting_.clear();
+  ++overlayGeneration_;
+  if (overlay_) {
+    if (overlay_->blocker != nullptr) overlay_->blocker->removeSelf();
+    destroyLive(overlay_->live, overlay_->params);
+    overlay_.reset();
+  }
+  flushGraveyard();
+  if (changeBlocker_ != nullptr) changeBlocker_->removeSelf();
+  changeBlocker_ = nullptr;
+  changing_ = false;
+  for (auto& [name, live] : live_) destroyLive(live, kNoParams);
+  live_.clear();
+  shownOrder_.clear();
+  current_.reset();
+  previous_.reset();
+}
+
 void SceneManager::lowMemory() {
   if (!autoRecycle_) return;
   for (const std::string& name : shownOrder_) {

@@ -83,6 +83,9 @@ class SceneManager {
 
   // Destroys a hidden scene; the scene shown is left alone.
   void remove(const std::string& name);
+  // Destroys every scene and overlay, the one shown included, so that what they use may go
+  // before the engine; nothing is shown afterwards. Makers stay registered.
+  void removeAll();
   void setAutoRecycle(bool on) { autoRecycle_ = on; }
   // The system warns of low memory: with auto recycling on, the hidden scene shown least
   // recently is destroyed.

@@ -84,8 +84,11 @@ HttpEventLog::HttpEventLog(HttpClient& http, Scheduler& scheduler, Globals& glob
   while (!serverUrl_.empty() && serverUrl_.back() == '/') serverUrl_.pop_back();
 }
 
-HttpEventLog::~HttpEventLog() {
+HttpEventLog::~HttpEventLog() { cancelPending(); }
+
+void HttpEventLog::cancelPending() {
   for (const HttpRequestId id : pending_) http_.cancel(id);
+  pending_.clear();
 }
 
 void HttpEventLog::get(const std::string& url, std::function<void(const HttpResult&)> done) {

@@ -38,6 +38,8 @@ class HttpEventLog : public EventLog {
   // Requests still under way are cancelled: their replies would find this log gone.
   ~HttpEventLog() override;
   HttpEventLog(const HttpEventLog&) = delete;
+  // Drops every request still under way; their replies never arrive.
+  void cancelPending();
   HttpEventLog& operator=(const HttpEventLog&) = delete;
 
   void gaStartGame(const std::string& journey, const std::string& level,

@@ -23,16 +23,9 @@
 #include "menus/instructionBrowser.h"
 #include "model/dynamicLevelGameData.h"
 #include "model/staticLevelGameData.h"
+#include "plugins/interstitialAds.h"
 
 namespace vt {
-
-// The interstitial-ad plug-in as the advert gate uses it, by placement identifier. Any member
-// left empty counts as "no advert loaded".
-struct InterstitialAds {
-  std::function<bool(const std::string& placement)> isLoaded;
-  std::function<void(const std::string& placement)> show;
-  std::function<void(const std::string& placement)> load;
-};
 
 // The social-network functions the menus start.
 struct SocialHooks {
@@ -76,7 +69,7 @@ struct MenuContext {
   InstructionBrowser& instructions;
   ParticleKit* particles = nullptr;  // the start-up particle types; nothing draws none
   AppLinks* links = nullptr;         // consumes a pending app link when the menu is made
-  InterstitialAds ads{};
+  InterstitialAds* ads = nullptr;    // the advert plug-in; none counts as "no advert loaded"
   SocialHooks social{};
   PreGameHooks preGame{};
   // Drops every network request and plug-in callback still under way (factory reset).

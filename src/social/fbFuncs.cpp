@@ -44,8 +44,15 @@ FbFuncs::FbFuncs(FbContext context) : ctx_(context) {}
 
 FbFuncs::~FbFuncs() {
   *alive_ = false;
+  cancelPending();
+}
+
+void FbFuncs::cancelPending() {
   for (const TimerId id : timers_) ctx_.scheduler.cancel(id);
+  timers_.clear();
+  cancelLoginRetry();
   if (pictureDownload_ != 0) ctx_.http.cancel(pictureDownload_);
+  pictureDownload_ = 0;
 }
 
 TimerId FbFuncs::after(std::int64_t ms, std::function<void()> fn) {

@@ -69,6 +69,8 @@ class FbFuncs {
   static std::vector<std::string> invitedFriends(const std::string& response);
 
   bool loginRetryPending() const;
+  // Drops the timers, the log-in retry and the picture download still under way.
+  void cancelPending();
 
  private:
   void loginResult(const SocialEvent& event);

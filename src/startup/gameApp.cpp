@@ -11,6 +11,7 @@
 #include "model/dynamicLevelGameData.h"
 #include "model/eventNames.h"
 #include "model/staticLevelGameData.h"
+#include "menus/menuScene.h"
 
 namespace vt {
 
@@ -71,17 +72,9 @@ GameApp::GameApp(Engine& engine, HttpClient& http, Plugins plugins, GameAppOptio
   console_("Global space");
   events_ = std::make_unique<HttpEventLog>(http_, scheduler_, globals_, log_, options_.eventServer,
                                            engine_.system().deviceId(), deferredNames(globals_));
-  AppLinkRouting routing{
-      [this] { return engine_.scenes().current() == std::optional<std::string>(kMenuScene); },
-      [this](int fadeMs) {
-        engine_.scenes().go(kMenuScene, {.effect = SceneEffect::Fade, .time = double(fadeMs)});
-      },
-      [this](const std::string& key) {
-        if (globals_.fscreen) globals_.fscreen->switchWhenFree(key);
-      },
-  };
-  appLinks_ = std::make_unique<AppLinks>(globals_, deferredTargets(globals_), std::move(routing),
-                                         scheduler_, log_);
+  appLinks_ = std::make_unique<AppLinks>(globals_, deferredTargets(globals_),
+                                         menuLinkRouting(engine_.scenes(), globals_), scheduler_,
+                                         log_);
   fb_ = std::make_unique<FbFuncs>(
       FbContext{globals_, plugins_.social, http_, files_, scheduler_, engine_, log_});
   context_ = std::make_unique<StartupContext>(
@@ -106,13 +99,10 @@ GameApp::GameApp(Engine& engine, HttpClient& http, Plugins plugins, GameAppOptio
 GameApp::~GameApp() {
   alive_.reset();
   engine_.input().removeKeyListener(keyListener_);
-  // The scenes may hold on to the registry; the registry's singletons to the scheduler and the
-  // event log. Both go before what they use.
-  for (const char* name : {kMenuScene, kSplashScene}) {
-    if (engine_.scenes().current() != std::optional<std::string>(name)) {
-      engine_.scenes().remove(name);
-    }
-  }
+  // The scenes hold on to the registry and to the play scenes' contexts: they go first. The
+  // registry's singletons hold on to the scheduler and the event log, so they go next.
+  engine_.scenes().removeAll();
+  playScenes_.reset();
   globals_.fscreen = nullptr;
   globals_.dynamic.reset();
   globals_.static_.reset();
@@ -129,6 +119,21 @@ void GameApp::loaded() {
   text_.emplace(*globals_.TextVarlin, layout_);
   ui_.emplace(WidgetContext{engine_, globals_, layout_, *globals_.gsi, *text_});
   addPopupDialog(engine_.scenes(), *ui_);
+  playScenes_ = std::make_unique<PlayScenes>(PlayScenesDeps{
+      .ui = *ui_,
+      .files = files_,
+      .log = log_,
+      .events = *events_,
+      .scheduler = scheduler_,
+      .plugins = plugins_,
+      .links = *appLinks_,
+      .fb = *fb_,
+      .cancelRequests =
+          [this] {
+            events_->cancelPending();
+            fb_->cancelPending();
+          },
+  });
   if (onLoaded_) onLoaded_(*this);
 }
 

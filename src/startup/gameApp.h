@@ -27,6 +27,7 @@
 #include "social/fbFuncs.h"
 #include "startup/entry.h"
 #include "startup/loadingSequence.h"
+#include "startup/playScenes.h"
 #include "startup/splashScene.h"
 
 namespace vt {
@@ -51,7 +52,7 @@ class GameApp {
   // Runs the entry with the launch record.
   void start(const std::optional<LaunchRecord>& launch);
 
-  // Runs once the loading sequence has filled the registry (the menus add their scenes here).
+  // Runs once the loading sequence has filled the registry and the play scenes are registered.
   void onLoaded(std::function<void(GameApp&)> fn) { onLoaded_ = std::move(fn); }
 
   Engine& engine() { return engine_; }
@@ -70,6 +71,8 @@ class GameApp {
   StartupContext& context() { return *context_; }
   // The shared widgets' context; there once loading is done.
   const WidgetContext* ui() const { return ui_ ? &*ui_ : nullptr; }
+  // The menu, game and viewer scenes; there once loading is done.
+  PlayScenes* playScenes() { return playScenes_.get(); }
 
  private:
   void loaded();
@@ -92,6 +95,7 @@ class GameApp {
   std::unique_ptr<Entry> entry_;
   std::optional<TextFactories> text_;
   std::optional<WidgetContext> ui_;
+  std::unique_ptr<PlayScenes> playScenes_;
   KeyListenerId keyListener_;
   std::function<void(GameApp&)> onLoaded_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

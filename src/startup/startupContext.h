@@ -13,13 +13,13 @@
 #include "foundation/globals.h"
 #include "foundation/scaling.h"
 #include "foundation/scheduler.h"
+#include "menus/menuScene.h"
 #include "plugins/offlinePlugins.h"
 #include "social/fbFuncs.h"
 
 namespace vt {
 
 inline constexpr const char* kSplashScene = "splash";
-inline constexpr const char* kMenuScene = "menu";
 
 struct StartupContext {
   Engine& engine;

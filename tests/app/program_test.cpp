@@ -200,7 +200,8 @@ TEST_F(ProgramTest, InAWindowItShowsTheLoadingSceneThenHandsOverAndExitsCleanly)
   std::filesystem::copy_file(loading, review / "startup_loading.png",
                              std::filesystem::copy_options::overwrite_existing);
 
-  // Two seconds in, with an app link on the command line: loaded, and handed over to the menu.
+  // Two seconds in, with an app link on the command line: loaded, handed over to the menu, and
+  // routed to the game the link names.
   const std::filesystem::path menu = folder_ / "menu.png";
   const ProcessResult second =
       run(60, menu, "'vontaro://share/000--01J_TUTORIAL_1--10GROUP_FIRST_STEPS--01Start--000'");
@@ -208,7 +209,8 @@ TEST_F(ProgramTest, InAWindowItShowsTheLoadingSceneThenHandsOverAndExitsCleanly)
   EXPECT_NE(second.output.find("App (IOS) - Cold start, app links url: vontaro://share/000--"),
             std::string::npos)
       << second.output;
-  EXPECT_EQ(pixelAt(menu, 160, 222), kBackdrop) << "the loading scene is gone";
+  // The pre-game screen of the linked game covers the whole screen in its panel's colour.
+  EXPECT_NE(pixelAt(menu, 5, 5), kBackdrop) << "the pre-game screen the link names";
   EXPECT_TRUE(std::filesystem::exists(folder_ / "settings.txt"));
   EXPECT_TRUE(std::filesystem::exists(folder_ / "fbdata.txt"));
 }

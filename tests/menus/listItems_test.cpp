@@ -11,6 +11,7 @@
 #include "menus/adGate.h"
 #include "menus/subSceneList.h"
 #include "support/expectFatal.h"
+#include "support/fakePlugins.h"
 
 namespace vt {
 namespace {
@@ -252,10 +253,9 @@ TEST(AdGate, OpensOnlyWhenAdsAreOnAndFiveMinutesHavePassed) {
   for (const GateCase& c : cases) {
     SCOPED_TRACE(c.name);
     MenuWorld w;
-    std::vector<std::string> calls;
-    w.menu.ads = {.isLoaded = [&](const std::string&) { return c.loaded; },
-                  .show = [&](const std::string& p) { calls.push_back("show " + p); },
-                  .load = [&](const std::string& p) { calls.push_back("load " + p); }};
+    test::FakeInterstitialAds ads;
+    if (c.loaded) ads.loaded = "place";
+    w.menu.ads = &ads;
     if (c.placement) w.globals.FAN_ID = "place";
     w.globals.settings->sWrite("PLAY_ADS", c.playAds);
     w.globals.settings->sWrite("LAST_AD", c.lastAdAgo == 0 ? 0 : w.wallSeconds - c.lastAdAgo);
@@ -267,8 +267,9 @@ TEST(AdGate, OpensOnlyWhenAdsAreOnAndFiveMinutesHavePassed) {
       EXPECT_EQ(w.globals.settings->sRead("LAST_AD").number(), before);
     }
     const std::vector<std::string> expected =
-        c.shows ? std::vector<std::string>{"show place", "load place"} : std::vector<std::string>{};
-    EXPECT_EQ(calls, expected);
+        c.shows ? std::vector<std::string>{"place"} : std::vector<std::string>{};
+    EXPECT_EQ(ads.shows, expected);
+    EXPECT_EQ(ads.loads, expected);
     const auto records = w.events.take();
     const auto shownAds = std::count_if(records.begin(), records.end(), [](const std::string& r) {
       return r.ends_with("gaShowAd FAN");
@@ -278,10 +279,9 @@ TEST(AdGate, OpensOnlyWhenAdsAreOnAndFiveMinutesHavePassed) {
 }
 
 TEST_F(ListTest, TwoGamesOpenedWithinFiveMinutesShowOneAdvert) {
-  int shown = 0;
-  w.menu.ads = {.isLoaded = [](const std::string&) { return true; },
-                .show = [&](const std::string&) { ++shown; },
-                .load = [](const std::string&) {}};
+  test::FakeInterstitialAds ads;
+  ads.loaded = "place";
+  w.menu.ads = &ads;
   w.globals.FAN_ID = "place";
   w.globals.settings->sWrite("PLAY_ADS", "YES");
   show("GAMES");
@@ -295,7 +295,7 @@ TEST_F(ListTest, TwoGamesOpenedWithinFiveMinutesShowOneAdvert) {
   w.tap("box", "GAMES");
   w.engine.advance(400);
   EXPECT_EQ(w.shown(), "SINGLEGAME");
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(ads.shows.size(), 1u);
 }
 
 }  // namespace

@@ -43,8 +43,11 @@ struct StartupWorld {
     options.console = [this](std::string_view line) { console.emplace_back(line); };
     options.splashRandom = std::move(random);
     app = std::make_unique<GameApp>(engine, http, fakes.plugins(), std::move(options));
-    engine.scenes().add(kMenuScene,
-                        [this] { return std::make_unique<StandInMenu>(*app, menuRoute); });
+    // The stand-in takes the place of the real menu scene once loading has registered it.
+    app->onLoaded([this](GameApp&) {
+      engine.scenes().add(kMenuScene,
+                          [this] { return std::make_unique<StandInMenu>(*app, menuRoute); });
+    });
   }
   ~StartupWorld() { app.reset(); }
 

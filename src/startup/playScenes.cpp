@@ -1,0 +1,54 @@
+#include "startup/playScenes.h"
+
+#include "base/fatal.h"
+#include "game/popupExampleSolution.h"
+#include "menus/menuScene.h"
+#include "model/wordCheck.h"
+
+namespace vt {
+
+PlayScenes::PlayScenes(PlayScenesDeps deps) : deps_(std::move(deps)) {
+  Globals& globals = deps_.ui.globals;
+  if (!globals.static_ || !globals.dynamic) fatal("The scenes need the loaded catalogue and progress.");
+  SceneManager& scenes = deps_.ui.engine.scenes();
+
+  instructions_ = std::make_shared<InstructionBrowser>(deps_.ui, deps_.files, deps_.log);
+  globals.instructions = instructions_;
+
+  FbFuncs& fb = deps_.fb;
+  menu_ = std::make_unique<MenuContext>(MenuContext{
+      .ui = deps_.ui,
+      .files = deps_.files,
+      .log = deps_.log,
+      .catalogue = *globals.static_,
+      .progress = *globals.dynamic,
+      .events = deps_.events,
+      .scheduler = deps_.scheduler,
+      .instructions = *instructions_,
+      .particles = globals.Particles.get(),
+      .links = &deps_.links,
+      .ads = &deps_.plugins.ads,
+      .social = {.fbLogout = [&fb] { fb.fbLogout(); },
+                 .silentLogin = [&fb] { fb.login(); }},
+      .cancelRequests = deps_.cancelRequests,
+  });
+  addMenuScene(scenes, *menu_);
+  addGameScene(scenes, GameSceneDeps{
+                           .ui = deps_.ui,
+                           .files = deps_.files,
+                           .log = deps_.log,
+                           .catalogue = *globals.static_,
+                           .progress = *globals.dynamic,
+                           .isWord = registryWordCheck(globals, deps_.files, deps_.log),
+                           .onComplete = completionHook(deps_),
+                       });
+  addExampleSolutionViewer(scenes, deps_.ui, deps_.files);
+}
+
+PlayScenes::~PlayScenes() {
+  if (deps_.ui.globals.instructions == instructions_) deps_.ui.globals.instructions.reset();
+}
+
+CompletionHook PlayScenes::completionHook(const PlayScenesDeps&) { return {}; }
+
+}  // namespace vt
