@@ -72,6 +72,8 @@ void SdlRenderer::render(const DrawList& list, const ContentMapping& mapping) {
     if (!applyClip(item, mapping)) continue;
     if (item.kind == DrawKind::Texture) {
       drawTexture(item, mapping);
+    } else if (item.kind == DrawKind::Circle && item.effect != FillEffect::None) {
+      drawEffect(item, mapping);
     } else {
       drawShape(item, mapping);
     }
@@ -128,6 +130,72 @@ void SdlRenderer::drawShape(const DrawItem& item, const ContentMapping& mapping)
       ringRuns(polygon_, hole_, columns_, rows_, runs_);
     }
     fillRuns();
+  }
+}
+
+void SdlRenderer::fillLocal(const DrawItem& item, const ContentMapping& mapping,
+                            const std::vector<Point>& local) {
+  polygon_.clear();
+  for (const Point& p : local) polygon_.push_back(mapping.toWindow(item.transform.apply(p)));
+  runs_.clear();
+  convexRuns(polygon_, columns_, rows_, runs_);
+  fillRuns();
+}
+
+// A radial glow: stacked discs of faint additive light, so the light gathers towards the centre.
+// The halo adds a flat, bright lens across its middle; the sunbeams add rays turned by the seed.
+void SdlRenderer::drawEffect(const DrawItem& item, const ContentMapping& mapping) {
+  const Box& b = item.box;
+  const double cx = b.x + b.width / 2;
+  const double cy = b.y + b.height / 2;
+  const double rx = b.width / 2;
+  const double ry = b.height / 2;
+  const int segments = std::max(12, arcSegments(std::max(rx, ry) * pixelsPerUnit(item, mapping)));
+  std::vector<Point>& local = hole_;
+  auto ellipse = [&](double sx, double sy) {
+    local.clear();
+    for (const OutlinePoint& p :
+         ellipseOutline(cx - sx, cy - sy, 2 * sx, 2 * sy, segments)) {
+      local.push_back({p.x, p.y});
+    }
+    fillLocal(item, mapping, local);
+  };
+  const double a = item.fill.a;
+  auto colour = [&](double share) {
+    Rgba c = item.fill;
+    c.a = a * share;
+    setDrawColour(toSdl(c), BlendMode::Add);
+  };
+
+  const bool beams = item.effect == FillEffect::Sunbeams;
+  constexpr int kLayers = 12;
+  const double glow = beams ? 0.45 : 1.0;  // share of the radius the glow covers
+  for (int i = 0; i < kLayers; ++i) {
+    const double t = 1.0 - static_cast<double>(i) / kLayers;
+    colour(0.07);
+    ellipse(rx * glow * t, ry * glow * t);
+  }
+  if (!beams) {
+    colour(0.35);
+    ellipse(rx * 0.6, ry * 0.12);
+    colour(0.5);
+    ellipse(rx * 0.3, ry * 0.06);
+    return;
+  }
+  constexpr int kRays = 14;
+  const double pi = std::acos(-1.0);
+  const double turn = item.effectSeed * pi / 45;  // the seed turns the rays
+  for (int ray = 0; ray < kRays; ++ray) {
+    const double mid = turn + 2 * pi * ray / kRays;
+    // Rays alternate in width and length so the wheel does not look stamped.
+    const double half = (ray % 2 == 0 ? 0.09 : 0.05) * pi;
+    const double reach = ray % 2 == 0 ? 1.0 : 0.8;
+    local.clear();
+    local.push_back({cx, cy});
+    local.push_back({cx + rx * reach * std::sin(mid - half), cy - ry * reach * std::cos(mid - half)});
+    local.push_back({cx + rx * reach * std::sin(mid + half), cy - ry * reach * std::cos(mid + half)});
+    colour(0.3);
+    fillLocal(item, mapping, local);
   }
 }
 

@@ -19,10 +19,16 @@ class SdlRenderer : public Renderer {
   SdlRenderer(SDL_Renderer& renderer, const SdlPictures& pictures);
 
   void render(const DrawList& list, const ContentMapping& mapping) override;
+  // Halos as a radial glow, sunbeams as a glow with rays.
+  bool supportsFillEffects() const override { return true; }
 
  private:
   void drawShape(const DrawItem& item, const ContentMapping& mapping);
   void drawTexture(const DrawItem& item, const ContentMapping& mapping);
+  void drawEffect(const DrawItem& item, const ContentMapping& mapping);
+  // Fills a convex polygon given in the item's local units.
+  void fillLocal(const DrawItem& item, const ContentMapping& mapping,
+                 const std::vector<Point>& local);
   // False when the clip leaves nothing to draw.
   bool applyClip(const DrawItem& item, const ContentMapping& mapping);
   void setDrawColour(SDL_Color colour, BlendMode blend);
