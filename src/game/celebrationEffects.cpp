@@ -70,26 +70,32 @@ void CelebrationEffects::stopAllSounds() const { ctx_.engine.audio().stopAll(); 
 void CelebrationEffects::playFor(AnimationStore& store, const std::string& tag,
                                  const std::string& path, double ms, double fadeIn, double fadeOut,
                                  std::function<void()> done) {
-  auto channel = std::make_shared<std::optional<ChannelId>>();
+  struct Playing {
+    std::optional<ChannelId> channel;
+    TimerId fade = 0;
+  };
+  auto playing = std::make_shared<Playing>();
   const std::string fadeTag = tag + "_F";
-  *channel = play(path, {.durationMs = ms,
-                         .fadeInMs = fadeIn,
-                         .onComplete = [&store, fadeTag, done](bool completed) {
-                           store.complete(fadeTag);
-                           if (completed && done) done();
-                         }});
-  if (!*channel) {
+  Engine& e = engine();
+  playing->channel = play(path, {.durationMs = ms,
+                                 .fadeInMs = fadeIn,
+                                 .onComplete = [&store, &e, fadeTag, playing, done](bool completed) {
+                                   // A sound shorter than asked ends before its fade is due.
+                                   e.timers().cancel(playing->fade);
+                                   store.complete(fadeTag);
+                                   if (completed && done) done();
+                                 }});
+  if (!playing->channel) {
     // No sound to play: the chain goes on as if it had played.
-    if (done) engine().timers().after(0, done);
+    if (done) e.timers().after(0, done);
     return;
   }
   if (fadeOut > 0 && ms > fadeOut) {
-    Engine& e = engine();
-    const TimerId timer = e.timers().after(ms - fadeOut, [&store, &e, fadeTag, channel, fadeOut] {
+    playing->fade = e.timers().after(ms - fadeOut, [&store, &e, fadeTag, playing, fadeOut] {
       store.complete(fadeTag);
-      if (*channel) e.audio().fadeOut(**channel, fadeOut);
+      if (playing->channel) e.audio().fadeOut(*playing->channel, fadeOut);
     });
-    store.add(fadeTag, {.timer = timer}).on();
+    store.add(fadeTag, {.timer = playing->fade}).on();
   }
 }
 
@@ -114,8 +120,10 @@ Point CelebrationEffects::boardPlace(const Positions& taken) {
 
 std::unique_ptr<DisplayObject> CelebrationEffects::tile(const std::string& variant, double width,
                                                         double height) {
-  auto image = ctx_.gsi.getImage(variant == "GS" ? "Y_GS" : "Y_COMP", width, height);
+  const std::string frame = variant == "GS" ? "Y_GS" : "Y_COMP";
+  auto image = ctx_.gsi.getImage(frame, width, height);
   image->alpha = 0;
+  image->name = frame;
   return image;
 }
 
@@ -126,6 +134,7 @@ std::unique_ptr<DisplayObject> CelebrationEffects::figure(const std::vector<std:
                                    bounce ? LoopDirection::Bounce : LoopDirection::Forward, width,
                                    height);
   sprite->play();
+  if (!frames.empty()) sprite->name = frames.front();
   return sprite;
 }
 
@@ -209,6 +218,7 @@ double CelebrationEffects::FallingUp(const std::string& variant, int count, doub
       const std::string side = right ? "40_right_wr" : "40_left_wr";
       holder->insert(figure({side + "1", side + "2", side + "3"}, false, figureW, figureH));
       holder->alpha = 0;
+      holder->name = "rocketFigure";
       made = std::move(holder);
     } else {
       made = tile(variant, 1.1 * TW, 1.1 * TH);
@@ -326,6 +336,7 @@ double CelebrationEffects::FallingDown(const std::string& variant, int count, do
     chuteSprite->visible = false;
     Sprite& chute = holder->insert(std::move(chuteSprite));
     holder->alpha = 0;
+    holder->name = "parachuteFigure";
     Group& o = group->insert(std::move(holder));
     o.x = x;
     o.y = y0;
