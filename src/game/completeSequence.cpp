@@ -113,8 +113,8 @@ CompleteSequence::CompleteSequence(SequenceChoice choice, std::string journey, s
   // A content mistake in the name must not cost the celebration: the basic one runs instead.
   if (!knownSequence(choice_.sequence)) {
     if (deps_.log != nullptr) {
-      deps_.log->vtprint("Unknown celebration " + choice_.sequence + ", running BASIC",
-                         Channel::cs);
+      // On no channel, so it shows whenever the log does: a content mistake to put right.
+      deps_.log->vtprint("Unknown celebration " + choice_.sequence + ", running BASIC");
     }
     choice_.sequence = "BASIC";
   }
