@@ -187,7 +187,7 @@ void GameCompletion::post(const CompletionInput& in, const Result& result,
   }
   s_.ui.globals.FACEBOOK_REQUEST = "FBPOST";
   const std::string name = gameDisplay(in.summary.displayName);
-  ShareLink link{
+  SharePost link{
       .app_id = std::string(constants::FBAPPID),
       .name = "Completed game " + name + " with a score of " + std::to_string(result.score) + "!",
       .caption = "Journey: " + journeyDisplay(in.journey) + ", Level: " + levelDisplay(in.level) +
@@ -195,23 +195,24 @@ void GameCompletion::post(const CompletionInput& in, const Result& result,
       .picture = std::string(constants::FB_ONLINE_LOCATION) + pictureFile,
       .link = sharedGameLink(in.journey, in.level, in.game),
   };
-  if (s_.showShareDialog) s_.showShareDialog("link", link);
+  // The kind the social-network functions take the dialog's result by.
+  if (s_.social != nullptr) s_.social->showShareDialog(link, s_.ui.globals.FACEBOOK_REQUEST);
 }
 
 void GameCompletion::openReview() {
   SceneManager& scenes = s_.ui.engine.scenes();
   SettingsStore& settings = s_.settings;
-  auto requestRating = s_.requestRating;
+  RatingRequest* rating = s_.rating;
   showPopupDialog(
       scenes,
       PopupParams{
           .text = "Want to do us a favour and review this game?",
           .header = "PLEASE",
           .yesFunc =
-              [&settings, &scenes, requestRating] {
+              [&settings, &scenes, rating] {
                 settings.sWrite("REV_DONE", 1);
-                if (requestRating) {
-                  requestRating({.iOSAppId = std::string(constants::APPLE_APP_ID),
+                if (rating != nullptr) {
+                  rating->requestRating({.iOSAppId = std::string(constants::APPLE_APP_ID),
                                  .androidAppPackageName = std::string(constants::GOOGLE_APP_ID),
                                  .supportedAndroidStores = {"google", "samsung", "amazon"},
                                  .nookAppEAN = "0987654321"});

@@ -22,6 +22,8 @@
 #include "game/completeSequence.h"
 #include "model/dynamicLevelGameData.h"
 #include "model/staticLevelGameData.h"
+#include "plugins/ratingRequest.h"
+#include "plugins/socialNetwork.h"
 
 // The deep-link base address that shared-game links start with (a setting of the published
 // game: the app-link service and the maker's path on it).
@@ -42,23 +44,6 @@ struct CompletionBoard {
   std::function<void(const std::string&)> flashMsg;
 };
 
-// The share dialog of kind "link" and its fields.
-struct ShareLink {
-  std::string app_id;
-  std::string name;
-  std::string caption;
-  std::string picture;
-  std::string link;
-};
-
-// The platform's app-store rating request.
-struct RatingRequest {
-  std::string iOSAppId;
-  std::string androidAppPackageName;
-  std::vector<std::string> supportedAndroidStores;
-  std::string nookAppEAN;
-};
-
 // The app's services that completion uses; one per app.
 struct CompletionServices {
   const WidgetContext& ui;
@@ -70,10 +55,9 @@ struct CompletionServices {
   SettingsStore& fbdata;    // the social profile: LOGGED_IN
   CelebrationEffects& effects;
   const DebugLog* log = nullptr;
-  // The social network's share dialog ("link") and the rating request, through their plug-ins;
-  // an empty one does nothing.
-  std::function<void(const std::string& kind, const ShareLink&)> showShareDialog;
-  std::function<void(const RatingRequest&)> requestRating;
+  // The social-network and rating plug-ins; a missing one offers nothing to open.
+  SocialNetwork* social = nullptr;
+  RatingRequest* rating = nullptr;
 };
 
 // One completion, as the move flow hands it over.

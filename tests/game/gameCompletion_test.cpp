@@ -13,11 +13,22 @@
 #include "foundation/engineScheduler.h"
 #include "game/celebrationWorld.h"
 #include "graphics/popupDialog.h"
+#include "support/fakePlugins.h"
 #include "support/recordingEventLog.h"
 #include "support/tempFolder.h"
 
 namespace vt {
 namespace {
+
+const DisplayObject* find(const DisplayObject& o, const std::string& name) {
+  if (o.name == name) return &o;
+  if (const auto* g = dynamic_cast<const Group*>(&o)) {
+    for (std::size_t i = 0; i < g->numChildren(); ++i) {
+      if (const DisplayObject* hit = find(g->child(i), name)) return hit;
+    }
+  }
+  return nullptr;
+}
 
 constexpr const char* kJourney = "02J_MEADOW_WALKS";
 constexpr const char* kLevel = "10GROUP_DAISY_CHAIN";
@@ -76,8 +87,8 @@ struct CompletionWorld {
   DynamicLevelGameData progress{files, log, catalogue, events, scheduler};
   SettingsStore settings{files, log, "settings.txt", {}, [] { return 0; }};
   SettingsStore fbdata{files, log, "fbdata.txt", {{"LOGGED_IN", "N"}}, [] { return 0; }};
-  std::vector<ShareLink> shared;
-  std::vector<RatingRequest> ratings;
+  test::FakeSocialNetwork social;
+  test::FakeRatingRequest rating;
   GameCompletion completion{CompletionServices{
       .ui = w.gw.ui,
       .files = files,
@@ -88,9 +99,8 @@ struct CompletionWorld {
       .fbdata = fbdata,
       .effects = w.effects,
       .log = &log,
-      .showShareDialog = [this](const std::string& kind,
-                                const ShareLink& link) { if (kind == "link") shared.push_back(link); },
-      .requestRating = [this](const RatingRequest& r) { ratings.push_back(r); }}};
+      .social = &social,
+      .rating = &rating}};
   GameSummaryData summary;
   FakeBoard board;
 };
@@ -225,6 +235,17 @@ TEST(GameCompletion, ReviewOfferAndItsBackOffOverSeveralCompletions) {
   review->actionFunc();
   c.engine.advance(40);
   ASSERT_TRUE(c.engine.scenes().overlay().has_value());
+  const DisplayObject* yes = find(c.engine.root(), "YES");
+  ASSERT_NE(yes, nullptr);
+  const Box b = *yes->contentBounds();
+  c.w.gw.world.tap(b.x + b.width / 2, b.y + b.height / 2);
+  c.engine.advance(400);
+  EXPECT_EQ(c.number("REV_DONE"), 1);
+  ASSERT_EQ(c.rating.requests.size(), 1u);
+  EXPECT_EQ(c.rating.requests[0].supportedAndroidStores,
+            (std::vector<std::string>{"google", "samsung", "amazon"}));
+  EXPECT_EQ(c.rating.requests[0].nookAppEAN, "0987654321");
+  EXPECT_FALSE(c.engine.scenes().overlay().has_value());
 }
 
 TEST(GameCompletion, ReviewRulesAtTheirEdges) {
@@ -330,20 +351,24 @@ TEST(GameCompletion, PostSharesTheLinkWhenLoggedInElseAlerts) {
     ASSERT_NE(post, c.completion.actions()->end());
     post->actionFunc();
     if (loggedIn == "N") {
-      EXPECT_TRUE(c.shared.empty());
+      EXPECT_TRUE(c.social.dialogs.empty());
       ASSERT_EQ(c.w.gw.world.host.system.alerts().size(), 1u);
       EXPECT_EQ(c.w.gw.world.host.system.alerts()[0].text, "Not logged into Facebook");
       continue;
     }
-    ASSERT_EQ(c.shared.size(), 1u);
+    ASSERT_EQ(c.social.dialogs.size(), 1u);
     EXPECT_EQ(c.w.gw.globals.FACEBOOK_REQUEST, "FBPOST");
-    const ShareLink& link = c.shared[0];
+    const auto& dialog = c.social.dialogs[0];
+    EXPECT_EQ(dialog.action, "link");
+    EXPECT_EQ(dialog.kind, "FBPOST");
+    SocialParams link = dialog.params;
     const std::string game = gameDisplay(c.summary.displayName);
-    EXPECT_EQ(link.name, "Completed game " + game + " with a score of 123!");
-    EXPECT_EQ(link.caption, "Journey: MEADOW WALKS, Level: DAISY CHAIN, Game: " + game);
-    EXPECT_EQ(link.picture, std::string(constants::FB_ONLINE_LOCATION) + "share_meadow_gs.png");
-    EXPECT_EQ(link.link, sharedGameLink(kJourney, kLevel, kGame));
-    EXPECT_NE(link.link.find("/000--02J_MEADOW_WALKS--10GROUP_DAISY_CHAIN--01Daisy--000"),
+    EXPECT_EQ(link["app_id"], std::string(constants::FBAPPID));
+    EXPECT_EQ(link["name"], "Completed game " + game + " with a score of 123!");
+    EXPECT_EQ(link["caption"], "Journey: MEADOW WALKS, Level: DAISY CHAIN, Game: " + game);
+    EXPECT_EQ(link["picture"], std::string(constants::FB_ONLINE_LOCATION) + "share_meadow_gs.png");
+    EXPECT_EQ(link["link"], sharedGameLink(kJourney, kLevel, kGame));
+    EXPECT_NE(link["link"].find("/000--02J_MEADOW_WALKS--10GROUP_DAISY_CHAIN--01Daisy--000"),
               std::string::npos);
   }
 }
