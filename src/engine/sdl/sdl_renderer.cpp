@@ -133,70 +133,59 @@ void SdlRenderer::drawShape(const DrawItem& item, const ContentMapping& mapping)
   }
 }
 
-void SdlRenderer::fillLocal(const DrawItem& item, const ContentMapping& mapping,
-                            const std::vector<Point>& local) {
-  polygon_.clear();
-  for (const Point& p : local) polygon_.push_back(mapping.toWindow(item.transform.apply(p)));
-  runs_.clear();
-  convexRuns(polygon_, columns_, rows_, runs_);
-  fillRuns();
+// The effect's picture, made once: a white, soft-edged disc of light whose alpha carries the
+// pattern. Drawn additively and tinted by the item's fill, it reads as light on what is below.
+SDL_Texture* SdlRenderer::effectTexture(FillEffect effect) {
+  TexturePtr& slot = effect == FillEffect::Sunbeams ? sunbeams_ : halo_;
+  if (slot) return slot.get();
+  constexpr int kSize = 256;
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) return nullptr;
+  const double pi = std::acos(-1.0);
+  for (int y = 0; y < kSize; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < kSize; ++x) {
+      const double dx = (x + 0.5) / kSize * 2 - 1;
+      const double dy = (y + 0.5) / kSize * 2 - 1;
+      const double r = std::hypot(dx, dy);
+      const double fall = std::max(0.0, 1 - r);
+      double a = 0;
+      if (effect == FillEffect::Sunbeams) {
+        // Fourteen rays, alternately long and short, fading outwards, round a bright core.
+        const double angle = std::atan2(dy, dx);
+        const double ray = std::pow(0.5 + 0.5 * std::cos(14 * angle), 5);
+        const double longRay = 0.5 + 0.5 * std::cos(7 * angle + pi);
+        a = ray * std::pow(fall, 0.8) * (0.45 + 0.35 * longRay) + std::pow(fall, 5) * 0.9;
+      } else {
+        // A soft glow with a flat, bright lens across its middle.
+        const double lens = std::exp(-dy * dy / 0.004) * std::max(0.0, 1 - std::abs(dx) * 1.4);
+        a = std::pow(fall, 2.2) * 0.75 + lens * 0.5;
+      }
+      row[x] = static_cast<Uint32>(std::lround(std::clamp(a, 0.0, 1.0) * 255)) << 24 | 0xFFFFFF;
+    }
+  }
+  slot.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+  if (slot) SDL_SetTextureBlendMode(slot.get(), SDL_BLENDMODE_ADD);
+  return slot.get();
 }
 
-// A radial glow: stacked discs of faint additive light, so the light gathers towards the centre.
-// The halo adds a flat, bright lens across its middle; the sunbeams add rays turned by the seed.
 void SdlRenderer::drawEffect(const DrawItem& item, const ContentMapping& mapping) {
+  SDL_Texture* texture = effectTexture(item.effect);
+  if (texture == nullptr || item.fill.a <= 0) return;
   const Box& b = item.box;
-  const double cx = b.x + b.width / 2;
-  const double cy = b.y + b.height / 2;
-  const double rx = b.width / 2;
-  const double ry = b.height / 2;
-  const int segments = std::max(12, arcSegments(std::max(rx, ry) * pixelsPerUnit(item, mapping)));
-  std::vector<Point>& local = hole_;
-  auto ellipse = [&](double sx, double sy) {
-    local.clear();
-    for (const OutlinePoint& p :
-         ellipseOutline(cx - sx, cy - sy, 2 * sx, 2 * sy, segments)) {
-      local.push_back({p.x, p.y});
-    }
-    fillLocal(item, mapping, local);
-  };
-  const double a = item.fill.a;
-  auto colour = [&](double share) {
-    Rgba c = item.fill;
-    c.a = a * share;
-    setDrawColour(toSdl(c), BlendMode::Add);
-  };
-
-  const bool beams = item.effect == FillEffect::Sunbeams;
-  constexpr int kLayers = 12;
-  const double glow = beams ? 0.45 : 1.0;  // share of the radius the glow covers
-  for (int i = 0; i < kLayers; ++i) {
-    const double t = 1.0 - static_cast<double>(i) / kLayers;
-    colour(0.07);
-    ellipse(rx * glow * t, ry * glow * t);
-  }
-  if (!beams) {
-    colour(0.35);
-    ellipse(rx * 0.6, ry * 0.12);
-    colour(0.5);
-    ellipse(rx * 0.3, ry * 0.06);
-    return;
-  }
-  constexpr int kRays = 14;
-  const double pi = std::acos(-1.0);
-  const double turn = item.effectSeed * pi / 45;  // the seed turns the rays
-  for (int ray = 0; ray < kRays; ++ray) {
-    const double mid = turn + 2 * pi * ray / kRays;
-    // Rays alternate in width and length so the wheel does not look stamped.
-    const double half = (ray % 2 == 0 ? 0.09 : 0.05) * pi;
-    const double reach = ray % 2 == 0 ? 1.0 : 0.8;
-    local.clear();
-    local.push_back({cx, cy});
-    local.push_back({cx + rx * reach * std::sin(mid - half), cy - ry * reach * std::cos(mid - half)});
-    local.push_back({cx + rx * reach * std::sin(mid + half), cy - ry * reach * std::cos(mid + half)});
-    colour(0.3);
-    fillLocal(item, mapping, local);
-  }
+  const SDL_FPoint centre = toPixels(item, mapping, {b.x + b.width / 2, b.y + b.height / 2});
+  const Affine& t = item.transform;
+  const double scaleX = std::hypot(t.a, t.b) * mapping.scale;
+  const double scaleY = std::hypot(t.c, t.d) * mapping.scale;
+  const float w = static_cast<float>(b.width * scaleX);
+  const float h = static_cast<float>(b.height * scaleY);
+  const SDL_FRect rect{centre.x - w / 2, centre.y - h / 2, w, h};
+  double angle = std::atan2(t.b, t.a) * 180 / std::acos(-1.0);
+  if (item.effect == FillEffect::Sunbeams) angle += item.effectSeed * 4;  // the seed turns the rays
+  const SDL_Color tint = toSdl(item.fill);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_RenderCopyExF(&renderer_, texture, nullptr, &rect, angle, nullptr, SDL_FLIP_NONE);
 }
 
 void SdlRenderer::outline(const DrawItem& item, const ContentMapping& mapping, bool ellipse,

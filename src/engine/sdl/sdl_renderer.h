@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform.h"
+#include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/scanline_fill.h"
 #include "engine/sdl/sdl_pictures.h"
 
@@ -19,16 +20,14 @@ class SdlRenderer : public Renderer {
   SdlRenderer(SDL_Renderer& renderer, const SdlPictures& pictures);
 
   void render(const DrawList& list, const ContentMapping& mapping) override;
-  // Halos as a radial glow, sunbeams as a glow with rays.
+  // Halos as a soft radial glow with a bright lens, sunbeams as a glow with turning rays.
   bool supportsFillEffects() const override { return true; }
 
  private:
   void drawShape(const DrawItem& item, const ContentMapping& mapping);
   void drawTexture(const DrawItem& item, const ContentMapping& mapping);
   void drawEffect(const DrawItem& item, const ContentMapping& mapping);
-  // Fills a convex polygon given in the item's local units.
-  void fillLocal(const DrawItem& item, const ContentMapping& mapping,
-                 const std::vector<Point>& local);
+  SDL_Texture* effectTexture(FillEffect effect);
   // False when the clip leaves nothing to draw.
   bool applyClip(const DrawItem& item, const ContentMapping& mapping);
   void setDrawColour(SDL_Color colour, BlendMode blend);
@@ -46,6 +45,9 @@ class SdlRenderer : public Renderer {
   std::vector<Point> hole_;
   std::vector<PixelRun> runs_;
   std::vector<SDL_Rect> rects_;
+  // The fill effects' pictures, made on first use.
+  TexturePtr halo_;
+  TexturePtr sunbeams_;
 };
 
 }  // namespace vt::sdl
