@@ -1,0 +1,102 @@
+#pragma once
+// The scene "game": the play screen of the game that the registry's currentJourney,
+// currentLevel and currentGame name. It shows the saved game in progress or a fresh board and
+// runs the move flow: PLAY asks the move rules whether the tiles laid on the board make a legal
+// move, shows a refusal in the general dialog, and commits, scores and animates a legal one,
+// hands a move that reaches an end square to the completion, and saves the game. Leaving it
+// returns to the scene it was entered from.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/scenes.h"
+#include "foundation/dbug.h"
+#include "foundation/files.h"
+#include "game/animationStore.h"
+#include "game/gameDisplay.h"
+#include "graphics/widgetContext.h"
+#include "model/dataGame.h"
+#include "model/dynamicLevelGameData.h"
+#include "model/playLogic.h"
+#include "model/staticLevelGameData.h"
+
+namespace vt {
+
+inline constexpr const char* kGameScene = "game";
+
+// What the completion of a game gets from the move flow, when a legal move covers an end
+// square: the move's word animations are under way and the new score is in the record. The
+// completion may add its pieces to the store; the move flow saves the game after it returns.
+struct CompletionRequest {
+  GameDisplay& display;
+  AnimationStore& store;
+  Group& view;                     // the scene's view
+  const GameSummaryData& summary;  // the catalogue's facts of the game
+  std::string journey, level, game;
+  double delay = 0;  // ms after the PLAY at which the word animations end
+  int score = 0;     // the new score
+};
+using CompletionHook = std::function<void(const CompletionRequest&)>;
+
+// What the scene needs besides the widgets' context; everything must outlive the engine's
+// scenes.
+struct GameSceneDeps {
+  const WidgetContext& ui;
+  const Files& files;
+  const DebugLog& log;
+  const StaticLevelGameData& catalogue;
+  DynamicLevelGameData& progress;
+  WordCheck isWord;
+  // Runs when a legal move covers an end square; empty: nothing more than the move flow.
+  CompletionHook onComplete{};
+};
+
+// Registers the scene "game" (and the general dialog, when it is not registered yet). The
+// animation store is made here and lives as long as the scene manager.
+void addGameScene(SceneManager& scenes, GameSceneDeps deps);
+
+class GameScene : public Scene {
+ public:
+  struct Shared;
+  explicit GameScene(std::shared_ptr<Shared> shared);
+  ~GameScene() override;
+
+  void create(SceneEvent& event) override;
+  void show(SceneEvent& event) override;
+
+  // The scene's handlers, as the action bar and the back key run them.
+  void play();
+  void exit();
+  void recall();
+
+  GameDisplay& display() const { return *display_; }
+  AnimationStore& store() const;
+  const DataGame& record() const { return *record_; }
+  // Score bubbles alive, and their per-frame motions running.
+  std::size_t liveBubbles() const;
+  std::size_t bubbleMotions() const;
+
+ private:
+  struct Bubble;
+  double animateWord(const WordRecord& word, double delay);
+  void tileAnimation(const DisplayTile& tile, double delay, bool spin);
+  void scoreBubble(int score, double x, double y, double delay);
+  void endBubble(const std::shared_ptr<Bubble>& bubble);
+  void playTracked(const std::string& sound);
+  void showStop(const std::string& text);
+  void loadGame();
+
+  std::shared_ptr<Shared> shared_;
+  Group* view_ = nullptr;
+  std::unique_ptr<GameDisplay> display_;
+  std::optional<std::string> previousScene_;
+  std::unique_ptr<DataGame> record_;
+  const GameSummaryData* summary_ = nullptr;
+  std::string journey_, level_, game_;
+  bool newGame_ = false;
+  std::vector<std::shared_ptr<Bubble>> bubbles_;
+};
+
+}  // namespace vt

@@ -1,0 +1,98 @@
+#include "game/popupExampleSolution.h"
+
+#include <memory>
+#include <optional>
+
+#include "base/fatal.h"
+#include "engine/shapes.h"
+#include "foundation/backKey.h"
+#include "foundation/constants.h"
+#include "foundation/engineScheduler.h"
+#include "game/gameGrid.h"
+#include "game/gameRack.h"
+#include "game/gameScoreBoard.h"
+#include "graphics/_subMenuItem.h"
+#include "graphics/mkBack.h"
+#include "model/dataGame.h"
+
+namespace vt {
+
+namespace {
+
+class ExampleSolutionViewer : public Scene {
+ public:
+  ExampleSolutionViewer(const WidgetContext& ui, const Files& files) : ui_(ui), files_(files) {}
+
+  void create(SceneEvent& event) override {
+    const Scaling& l = ui_.layout;
+    mkBack(ui_.engine.mapping(), l, event.view, constants::COLORS.MENU_BACK);
+    Rect& cover = event.view.add<Rect>(l.LOCAL_WIDTH + 20, l.LOCAL_HEIGHT + 20);
+    cover.x = l.LOCAL_WIDTH / 2;
+    cover.y = l.LOCAL_HEIGHT / 2;
+    cover.fill = rgba(constants::COLORS.BACK_BLUE);
+    scoreBoard_ = &event.view.add<GameScoreBoard>(ui_);
+    grid_ = std::make_unique<GameGrid>(ui_, event.view);
+    rack_ = std::make_unique<GameRack>(ui_, event.view, grid_.get());
+  }
+
+  void show(SceneEvent& event) override {
+    if (event.phase != ScenePhase::Will) return;
+    const auto* params = std::any_cast<ExampleSolutionParams>(&event.params);
+    if (params == nullptr) fatal("popupExampleSolution needs its parameters.");
+    exampleSolution_.loadFromResFile(files_, params->es);
+    scoreBoard_->setTitle(exampleSolution_.getName());
+    scoreBoard_->setMoves(exampleSolution_.getMoves());
+    scoreBoard_->setScore(exampleSolution_.getScore());
+    rack_->fix();
+    rack_->update(exampleSolution_.getLetters());
+    grid_->update(exampleSolution_.getGrid());
+
+    // The back key and DONE both give the key back to the listener that was installed when
+    // the viewer opened before they close it.
+    Globals& globals = ui_.globals;
+    const std::optional<KeyListener> saved = globals.storeBackKeyFunc;
+    auto giveBack = [&globals, saved] { setBackKey(globals, saved.value_or(KeyListener{})); };
+    const std::function<void()> okFunc = params->okFunc;
+    // The listener keeps its own scheduler: it may outlive the viewer.
+    auto scheduler = std::make_shared<EngineScheduler>(ui_.engine.timers());
+    KeyListener onBack = backKeyAction(*scheduler, [giveBack, okFunc] {
+      giveBack();
+      if (okFunc) okFunc();
+    });
+    setBackKey(globals, [scheduler, onBack](const KeyInput& key) { return onBack(key); });
+    Group& done = event.view.insert(subMenuItem(
+        ui_, "DONE",
+        [giveBack, okFunc] {
+          giveBack();
+          if (okFunc) okFunc();
+        },
+        ui_.layout.LOCAL_PLAY_X_CENTER, ui_.layout.LOCAL_PLAY_Y_CENTER,
+        MenuItemOptions{.SIZE = "MEDIUM", .EXTERIOR = "LARGE"}));
+    done.name = "DONE";
+  }
+
+  const DataGame& example() const { return exampleSolution_; }
+
+ private:
+  const WidgetContext& ui_;
+  const Files& files_;
+  GameScoreBoard* scoreBoard_ = nullptr;
+  std::unique_ptr<GameGrid> grid_;
+  std::unique_ptr<GameRack> rack_;
+  DataGame exampleSolution_;
+};
+
+}  // namespace
+
+void addExampleSolutionViewer(SceneManager& scenes, const WidgetContext& ui, const Files& files) {
+  scenes.add(kExampleSolution,
+             [&ui, &files] { return std::make_unique<ExampleSolutionViewer>(ui, files); });
+}
+
+void showExampleSolution(SceneManager& scenes, ExampleSolutionParams params) {
+  scenes.showOverlay(
+      kExampleSolution,
+      {.modal = true, .effect = SceneEffect::None, .time = 0, .params = std::move(params)});
+}
+
+}  // namespace vt

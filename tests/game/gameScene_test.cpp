@@ -1,0 +1,318 @@
+// The scene "game" on the headless engine with real drags and PLAY taps: a legal move end to
+// end, refused moves, PLAY during the last move's animations, leaving during them, saved games
+// that cannot be read, and one shipped game played from its board file to its last move.
+
+#include "game/gameScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+#include "game/gameSceneWorld.h"
+#include "game/gameScoreBoard.h"
+#include "graphics/popupDialog.h"
+
+namespace vt {
+namespace {
+
+using test::GameScreenOptions;
+using test::GameScreenWorld;
+
+// Every text object under a group, depth first.
+void collectTexts(const DisplayObject& object, std::vector<std::string>& out) {
+  if (const auto* text = dynamic_cast<const BitmapText*>(&object)) out.push_back(text->text());
+  if (const auto* group = dynamic_cast<const Group*>(&object)) {
+    for (std::size_t i = 0; i < group->numChildren(); ++i) collectTexts(group->child(i), out);
+  }
+}
+
+TEST(GameScene, FreshBoardFromItsFileWithTheNameAsTitleAndNothingInProgress) {
+  GameScreenWorld w;
+  const DataGame& record = w.scene().record();
+  EXPECT_EQ(record.getName(), "Yellow Tiles");
+  EXPECT_EQ(record.getMoves(), 0);
+  EXPECT_EQ(record.getScore(), 0);
+  EXPECT_EQ(record.getGrid(), w.summary().getGrid());
+  EXPECT_EQ(w.display().scoreBoard().msg().backgroundText(), "Yellow Tiles");
+  EXPECT_FALSE(
+      w.progress.getGameDetails("01J_TUTORIAL_1", "10GROUP_FIRST_STEPS", "02Yellow").isCurrentGame);
+}
+
+TEST(GameScene, ALegalMoveIsScoredAnimatedSavedAndMarkedInProgress) {
+  GameScreenWorld w;
+  w.wait(4000);  // the fresh board's flashes are over
+  const int buttons = w.plays("button");
+  w.playMove("46E");  // CAT + E = CATE
+  const DataGame& record = w.scene().record();
+  // The PLAY button's click and the legal move's sound.
+  EXPECT_EQ(w.plays("button"), buttons + 2);
+  EXPECT_EQ(record.getMoves(), 1);
+  EXPECT_EQ(w.display().scoreBoard().getMoves(), 1);
+  EXPECT_GT(record.getScore(), 0);
+  EXPECT_EQ(record.getGrid().getLetter(4, 6), Letter('E'));
+  // The E left the queue; the rack shows the next eight in queue order.
+  EXPECT_EQ(record.getLetters(), (std::vector<char>{'R', 'H', 'O', 'S', 'P', 'L', 'Y'}));
+  EXPECT_TRUE(w.display().getPlacedTiles().empty());
+  // The band still shows the old score; the word's count-up raises it after its four tiles.
+  EXPECT_EQ(w.display().getScoreDisplayOnly(), 0);
+  EXPECT_EQ(w.scene().liveBubbles(), 1u);
+  w.wait(4 * 350 + 50);
+  EXPECT_EQ(w.display().getScoreDisplayOnly(), record.getScore());
+  EXPECT_GE(w.plays("yellowrotate"), 4);
+  EXPECT_EQ(w.scene().bubbleMotions(), 1u);
+  w.wait(3500);
+  EXPECT_EQ(w.scene().liveBubbles(), 0u);
+  EXPECT_EQ(w.scene().bubbleMotions(), 0u);
+  EXPECT_EQ(w.plays("bubble"), 1);
+  EXPECT_EQ(w.scene().store().size(), 0u);
+
+  const GameProgress& progress =
+      w.progress.getGameDetails("01J_TUTORIAL_1", "10GROUP_FIRST_STEPS", "02Yellow");
+  EXPECT_TRUE(progress.isCurrentGame);
+  DataGame saved;
+  saved.loadFromDocFile(w.files, w.display().dataFile());
+  EXPECT_EQ(saved, record);
+}
+
+TEST(GameScene, RefusedMovesLeaveTheTilesAndShowTheRulesText) {
+  const struct {
+    const char* game;
+    const char* move;
+    const char* text;  // the rule's text, or its start
+  } cases[] = {
+      {"01Start", "43P",
+       "Word must be played across red start squares, or attached to yellow tiles already on the "
+       "board."},
+      {"02Yellow", "34E 46S", "Play must be in one direction."},
+      {"02Yellow", "46Y", "The following words are not valid: "},
+  };
+  for (const auto& c : cases) {
+    GameScreenWorld w({.game = c.game});
+    w.wait(4000);
+    const int errors = w.plays("err");
+    w.playMove(c.move);
+    EXPECT_EQ(w.plays("err"), errors + 1) << c.move;
+    ASSERT_EQ(w.engine.scenes().overlay(), std::optional<std::string>(kPopupDialog)) << c.move;
+    std::vector<std::string> texts;
+    collectTexts(*w.engine.scenes().view(kPopupDialog), texts);
+    std::string expected = c.text;
+    for (char& ch : expected) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const bool shown = std::any_of(texts.begin(), texts.end(),
+                                   [&](const std::string& t) { return t.rfind(expected, 0) == 0; });
+    EXPECT_TRUE(shown) << c.move << ": " << ::testing::PrintToString(texts);
+    // Nothing counted, and the tiles lie where the player laid them.
+    std::istringstream in(c.move);
+    std::string tile;
+    std::vector<PlacedTile> laid;
+    while (in >> tile) laid.push_back({tile.at(2), tile.at(0) - '0', tile.at(1) - '0'});
+    std::vector<PlacedTile> placed = w.display().getPlacedTiles();
+    auto byRowCol = [](const PlacedTile& a, const PlacedTile& b) {
+      return std::tie(a.gridR, a.gridC) < std::tie(b.gridR, b.gridC);
+    };
+    std::sort(placed.begin(), placed.end(), byRowCol);
+    std::sort(laid.begin(), laid.end(), byRowCol);
+    EXPECT_EQ(placed, laid) << c.move;
+    EXPECT_EQ(w.scene().record().getMoves(), 0);
+    EXPECT_EQ(w.scene().record().getScore(), 0);
+    EXPECT_EQ(w.scene().record().getGrid(), w.summary().getGrid());
+  }
+}
+
+TEST(GameScene, PlayWithNoTileOnTheBoardOnlySoundsTheError) {
+  GameScreenWorld w;
+  const int errors = w.plays("err");
+  w.tapPlay();
+  EXPECT_EQ(w.plays("err"), errors + 1);
+  EXPECT_FALSE(w.engine.scenes().overlay());
+  EXPECT_EQ(w.scene().record().getMoves(), 0);
+}
+
+TEST(GameScene, PlayDuringTheLastMovesAnimationsBringsThemToRestAtOnce) {
+  GameScreenWorld w;
+  w.wait(4000);
+  w.playMove("46E");
+  w.wait(500);  // two of CATE's four tiles have begun to spin; no count-up yet
+  const int firstScore = w.scene().record().getScore();
+  const int spinsSoFar = w.plays("yellowrotate");
+  EXPECT_EQ(w.display().getScoreDisplayOnly(), 0);
+  w.playMove("54S");  // CATS down through the T... or whatever the rules make of it
+  // The first move's pending count-up was applied at once, and its unstarted spins never ran.
+  EXPECT_GE(w.display().getScoreDisplayOnly(), firstScore);
+  w.wait(40);
+  // Only the second move's bubble is left.
+  EXPECT_EQ(w.scene().liveBubbles(), 1u);
+  w.wait(10000);
+  EXPECT_EQ(w.display().getScoreDisplayOnly(), w.scene().record().getScore());
+  EXPECT_EQ(w.scene().record().getMoves(), 2);
+  EXPECT_LT(w.plays("yellowrotate") - spinsSoFar, 8);
+  EXPECT_EQ(w.scene().liveBubbles(), 0u);
+  EXPECT_EQ(w.scene().store().size(), 0u);
+}
+
+TEST(GameScene, LeavingDuringAnimationsLeavesNothingRunning) {
+  for (const bool byBackKey : {false, true}) {
+    GameScreenWorld w;
+    // The exit box's own click ends at once; the move's sounds last a second each.
+    w.host.headless->audio.setDuration("nav_sounds/button.mp3", 50);
+    w.wait(4000);
+    const std::size_t idleTimers = w.engine.timers().pendingCount();
+    w.playMove("46E");
+    w.wait(1500);  // spins done, count-up done, the bubble growing with its sound due
+    ASSERT_EQ(w.scene().liveBubbles(), 1u);
+    if (byBackKey) {
+      w.backKey();
+      w.wait(210);
+    } else {
+      w.tap({w.layout.LOCAL_EXIT_X + w.layout.LOCAL_TILE_W / 2, w.layout.LOCAL_PLAY_Y_CENTER});
+      w.wait(110);
+    }
+    ASSERT_FALSE(w.display().bound());
+    w.wait(60);
+    EXPECT_EQ(w.scene().store().size(), 0u);
+    EXPECT_EQ(w.scene().liveBubbles(), 0u);
+    EXPECT_EQ(w.scene().bubbleMotions(), 0u);
+    EXPECT_EQ(w.soundsPlaying(), 0u);
+    EXPECT_FALSE(w.display().bound());
+    w.wait(600);  // the scene change and the band's title coming back are over
+    EXPECT_EQ(w.engine.scenes().current(), std::optional<std::string>("menu"));
+    EXPECT_EQ(w.engine.transitions().count(), 0u);
+    // Only the band's ticker still ticks, as it did before the move.
+    EXPECT_EQ(w.engine.timers().pendingCount(), idleTimers);
+    EXPECT_EQ(w.plays("bubble"), 0);
+  }
+}
+
+TEST(GameScene, ASavedGameContinuesWithoutAFlash) {
+  GameScreenWorld w;
+  w.wait(4000);
+  w.playMove("46E");
+  w.wait(6000);
+  const DataGame played = w.scene().record();
+  w.scene().exit();
+  w.wait(300);
+  w.enter();
+  EXPECT_EQ(w.scene().record(), played);
+  EXPECT_EQ(w.display().scoreBoard().getScore(), played.getScore());
+  EXPECT_EQ(w.display().scoreBoard().getMoves(), 1);
+}
+
+TEST(GameScene, ASavedGameThatCannotBeReadStartsAfreshAndClearsTheInGameFlag) {
+  const char* broken[] = {"not json at all", "{\"name\": 5}", ""};
+  for (const char* text : broken) {
+    GameScreenWorld w({.start = false});
+    const std::string file =
+        w.progress.getGameDetails("01J_TUTORIAL_1", "10GROUP_FIRST_STEPS", "02Yellow")
+            .currentGameFile;
+    ASSERT_FALSE(file.empty());
+    std::ofstream(w.documents.path() / file) << text;
+    w.progress.inGame("01J_TUTORIAL_1", "10GROUP_FIRST_STEPS", "02Yellow", true);
+    w.logLines.clear();
+    w.enter();
+    EXPECT_EQ(w.scene().record().getGrid(), w.summary().getGrid()) << text;
+    EXPECT_EQ(w.scene().record().getMoves(), 0);
+    EXPECT_FALSE(w.progress.getGameDetails("01J_TUTORIAL_1", "10GROUP_FIRST_STEPS", "02Yellow")
+                     .isCurrentGame);
+    const bool logged = std::any_of(w.logLines.begin(), w.logLines.end(), [&](const auto& line) {
+      return line.find("cannot be read") != std::string::npos &&
+             line.find(file) != std::string::npos;
+    });
+    EXPECT_TRUE(logged) << text;
+  }
+}
+
+TEST(GameScene, ASavedFileIsIgnoredWhileTheGameIsNotInProgress) {
+  GameScreenWorld w;
+  w.wait(4000);
+  w.playMove("46E");
+  w.wait(6000);
+  w.scene().exit();
+  w.wait(300);
+  w.progress.inGame("01J_TUTORIAL_1", "10GROUP_FIRST_STEPS", "02Yellow", false);
+  w.enter();
+  EXPECT_EQ(w.scene().record().getMoves(), 0);
+  EXPECT_EQ(w.scene().record().getGrid(), w.summary().getGrid());
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// A shipped game from its board file to its last move, by real drags and PLAY taps, with the
+// catalogue's longest example play. The completion is a stand-in that does what the move flow
+// hands over: the game marked complete and the move-target bonus added to the record.
+TEST(GameScene, AShippedGamePlayedToItsLastMoveEndsOnItsExamplesBoardAndScore) {
+  int completions = 0;
+  double lastDelay = 0;
+  CompletionHook hook = [&](const CompletionRequest& done) {
+    ++completions;
+    lastDelay = done.delay;
+    done.display.setComplete();
+    int score = done.score;
+    if (done.display.getMoves() <= done.summary.moveTarget) score += 50;
+    done.display.setScoreDataOnly(score);
+  };
+  test::GameScreenWorld w({.journey = "02J_MEADOW_WALKS",
+                           .level = "30GROUP_MILLPOND",
+                           .game = "04Heron",
+                           .hook = hook});
+  const auto example = w.longestExample();
+  ASSERT_GE(example.moves.size(), 10u);
+  w.wait(4000);
+  int moves = 0;
+  for (const std::string& move : example.moves) {
+    w.playMove(move);
+    ++moves;
+    ASSERT_EQ(w.scene().record().getMoves(), moves) << move << " was refused";
+    ASSERT_FALSE(w.engine.scenes().overlay()) << move;
+    w.wait(moves % 2 == 0 ? 8000 : 700);  // every other move is played during the animations
+  }
+  EXPECT_EQ(completions, 1);
+  EXPECT_GT(lastDelay, 0);
+  w.wait(8000);
+  const DataGame& record = w.scene().record();
+  EXPECT_TRUE(record.getComplete());
+  EXPECT_EQ(record.getScore(), example.score);
+  const auto& names = w.content.catalogue.getJourneyLevelGameExamples(
+      "02J_MEADOW_WALKS", "30GROUP_MILLPOND", "04Heron");
+  const bool matches = std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+    const ExampleData& e = w.content.catalogue.getJourneyLevelGameExampleData(
+        "02J_MEADOW_WALKS", "30GROUP_MILLPOND", "04Heron", name);
+    return e.score == example.score && e.hash == record.getGrid().getHash();
+  });
+  EXPECT_TRUE(matches) << record.getGrid().getHash();
+  // The completing move was saved and marked in progress like any other; the rack is fixed
+  // and PLAY is gone.
+  DataGame saved;
+  saved.loadFromDocFile(w.files, w.display().dataFile());
+  EXPECT_EQ(saved, record);
+  EXPECT_TRUE(
+      w.progress.getGameDetails("02J_MEADOW_WALKS", "30GROUP_MILLPOND", "04Heron").isCurrentGame);
+  EXPECT_EQ(w.display().getScoreDisplayOnly(),
+            record.getScore() - (moves <= w.summary().moveTarget ? 50 : 0));
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST(GameScene, ASceneLeftWithoutItsExitCanBeEnteredAgain) {
+  test::GameScreenWorld w;
+  w.wait(4000);
+  w.playMove("46E");
+  w.engine.scenes().go("menu");  // as an app link does, not through the exit
+  w.wait(500);
+  w.enter();
+  EXPECT_TRUE(w.display().bound());
+  EXPECT_EQ(w.scene().record().getMoves(), 1);
+  EXPECT_EQ(w.scene().liveBubbles(), 0u);
+}
+
+}  // namespace
+}  // namespace vt
