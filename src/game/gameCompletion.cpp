@@ -27,6 +27,30 @@ std::optional<std::string> voiceClip(const Files& files, const std::string& mess
   return std::nullopt;
 }
 
+CompletionHook makeCompletionHook(GameCompletion& completion) {
+  return [&completion](const CompletionRequest& request) {
+    GameDisplay& d = request.display;
+    Ref<Group> board = d.getGroup().refAs<Group>();
+    // The facade lives as long as the scene's view; calls after it has gone do nothing.
+    auto live = [board]() { return static_cast<bool>(board); };
+    CompletionBoard facade{
+        .setComplete = [&d] { d.setComplete(); },
+        .getMoves = [&d] { return d.getMoves(); },
+        .getScore = [&d] { return d.getScore(); },
+        .setScoreDataOnly = [&d](int s) { d.setScoreDataOnly(s); },
+        .setScoreDisplayOnly = [&d, live](int s) {
+          if (live()) d.setScoreDisplayOnly(s);
+        },
+        .gridHash = [&d] { return d.getGrid().getHash(); },
+        .flashMsg = [&d, live](const std::string& m) {
+          if (live()) d.flashMsg(m);
+        }};
+    completion.complete(CompletionInput{std::move(facade), request.store, request.view,
+                                        request.summary, request.journey, request.level,
+                                        request.game, request.delay});
+  };
+}
+
 void GameCompletion::complete(const CompletionInput& in) {
   Engine& engine = s_.ui.engine;
   // 1. The completed state; the move's word animations go on.

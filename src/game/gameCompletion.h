@@ -20,6 +20,7 @@
 #include "foundation/sFuncs.h"
 #include "game/animationStore.h"
 #include "game/completeSequence.h"
+#include "game/gameScene.h"
 #include "model/dynamicLevelGameData.h"
 #include "model/staticLevelGameData.h"
 #include "plugins/ratingRequest.h"
@@ -109,5 +110,8 @@ class GameCompletion {
   std::unique_ptr<CompleteSequence> celebration_;
   CompletionActions actions_;
 };
+
+// The game scene's completion hook running this completion over the scene's board facade.
+CompletionHook makeCompletionHook(GameCompletion& completion);
 
 }  // namespace vt
