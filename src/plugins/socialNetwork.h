@@ -21,8 +21,8 @@ struct SocialEvent {
   SocialEventType type = SocialEventType::Login;
   LoginPhase phase = LoginPhase::LoggedIn;  // log-in results only
   bool isError = false;
-  std::string response;  // the reply's text (JSON for requests), or why it failed
-  std::string kind;      // the kind the request or dialog was sent with
+  std::string response{};  // the reply's text (JSON for requests), or why it failed
+  std::string kind{};      // the kind the request or dialog was sent with
 };
 
 using SocialListener = std::function<void(const SocialEvent&)>;

@@ -93,7 +93,7 @@ GameApp::GameApp(Engine& engine, HttpClient& http, Plugins plugins, GameAppOptio
   engine_.scenes().setAutoRecycle(true);
   engine_.random().seed(static_cast<std::uint32_t>(engine_.wallClock().nowSeconds()));
   engine_.scenes().add(kSplashScene, [this] {
-    return std::make_unique<SplashScene>(*context_, *loading_, options_.splashRandom);
+    return std::make_unique<SplashScene>(*context_, *loading_, alive_, options_.splashRandom);
   });
 
   // Every key event of the engine goes to the one listener the game has installed.
@@ -104,6 +104,7 @@ GameApp::GameApp(Engine& engine, HttpClient& http, Plugins plugins, GameAppOptio
 }
 
 GameApp::~GameApp() {
+  alive_.reset();
   engine_.input().removeKeyListener(keyListener_);
   // The scenes may hold on to the registry; the registry's singletons to the scheduler and the
   // event log. Both go before what they use.

@@ -92,6 +92,7 @@ class GameApp {
   std::optional<WidgetContext> ui_;
   KeyListenerId keyListener_;
   std::function<void(GameApp&)> onLoaded_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace vt

@@ -30,8 +30,9 @@ void openSettingsStores(StartupContext& context) {
                       fbinvitesDefaults(), now);
 }
 
-SplashScene::SplashScene(StartupContext& context, LoadingSequence& sequence, RandomInt random)
-    : ctx_(context), sequence_(sequence), random_(std::move(random)) {
+SplashScene::SplashScene(StartupContext& context, LoadingSequence& sequence,
+                         std::weak_ptr<bool> appAlive, RandomInt random)
+    : ctx_(context), sequence_(sequence), appAlive_(std::move(appAlive)), random_(std::move(random)) {
   if (!random_) {
     random_ = [&engine = ctx_.engine](int low, int high) {
       return engine.random().between(low, high);
@@ -40,7 +41,7 @@ SplashScene::SplashScene(StartupContext& context, LoadingSequence& sequence, Ran
 }
 
 SplashScene::~SplashScene() {
-  ctx_.scheduler.cancel(load_);
+  if (!appAlive_.expired()) ctx_.scheduler.cancel(load_);
 }
 
 void SplashScene::create(SceneEvent& event) {

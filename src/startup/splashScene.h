@@ -24,7 +24,9 @@ class SplashScene : public Scene {
   // A whole number from low to high, both included.
   using RandomInt = std::function<int(int low, int high)>;
 
-  SplashScene(StartupContext& context, LoadingSequence& sequence, RandomInt random = {});
+  // appAlive: expires when the app that owns the context is gone, for a scene that outlives it.
+  SplashScene(StartupContext& context, LoadingSequence& sequence, std::weak_ptr<bool> appAlive,
+              RandomInt random = {});
   ~SplashScene() override;
 
   void create(SceneEvent& event) override;
@@ -37,6 +39,7 @@ class SplashScene : public Scene {
  private:
   StartupContext& ctx_;
   LoadingSequence& sequence_;
+  std::weak_ptr<bool> appAlive_;
   RandomInt random_;
   Ref<Image> figure_;
   TimerId load_ = 0;
