@@ -54,7 +54,8 @@ struct CelebrationScreen {
   }
 
   vt::sdl::SdlPlatform host{offscreen()};
-  vt::Engine engine{host.platform(), vt::EngineOptions{.display = {}, .seed = 7, .wallSeconds = {}}};
+  vt::Engine engine{host.platform(),
+                    vt::EngineOptions{.display = {}, .seed = 7, .wallSeconds = {}}};
   vt::DebugLog log{[] { return 0.0; }, false};
   vt::Files files{VT_SOURCE_RESOURCES, std::filesystem::temp_directory_path(), log};
   vt::Scaling layout;
@@ -105,13 +106,26 @@ void frameAtPeak(benchmark::State& state, bool withFireworks, bool software) {
   }
 }
 
-void BM_FireworksUpdateAndDrawList(benchmark::State& state) { frameAtPeak(state, true, false); }
-void BM_FireworksSoftwareFrame640x852(benchmark::State& state) { frameAtPeak(state, true, true); }
-void BM_SparklesUpdateAndDrawList(benchmark::State& state) { frameAtPeak(state, false, false); }
-void BM_SparklesSoftwareFrame640x852(benchmark::State& state) { frameAtPeak(state, false, true); }
+void BM_FireworksUpdateAndDrawList(benchmark::State& state) {
+  frameAtPeak(state, true, false);
+}
+void BM_FireworksSoftwareFrame640x852(benchmark::State& state) {
+  frameAtPeak(state, true, true);
+}
+void BM_SparklesUpdateAndDrawList(benchmark::State& state) {
+  frameAtPeak(state, false, false);
+}
+void BM_SparklesSoftwareFrame640x852(benchmark::State& state) {
+  frameAtPeak(state, false, true);
+}
 
-#define VT_PEAK_BENCH(fn) \
-  BENCHMARK(fn)->UseManualTime()->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)
+#define VT_PEAK_BENCH(fn)          \
+  BENCHMARK(fn)                    \
+      ->UseManualTime()            \
+      ->Iterations(1)              \
+      ->Repetitions(15)            \
+      ->ReportAggregatesOnly(true) \
+      ->Unit(benchmark::kMillisecond)
 
 VT_PEAK_BENCH(BM_FireworksUpdateAndDrawList);
 VT_PEAK_BENCH(BM_FireworksSoftwareFrame640x852);

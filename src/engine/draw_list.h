@@ -45,7 +45,7 @@ struct DrawItem {
   TextureId texture = 0;
   Box source;  // pixels in the texture
   BlendMode blend = BlendMode::Normal;
-  std::optional<Box> clip;  // content units; nothing outside it is drawn
+  std::optional<Box> clip;               // content units; nothing outside it is drawn
   FillEffect effect = FillEffect::None;  // Circle only
   double effectSeed = 0;                 // varies the effect's pattern
 };

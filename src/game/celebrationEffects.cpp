@@ -19,10 +19,16 @@ void checkArgs(const std::string& variant, const Group* group, const AnimationSt
 }
 
 // random(n): a whole number from 1 to the whole part of n.
-int draw(Engine& engine, double n) { return engine.random().upTo(static_cast<int>(n)); }
-bool coin(Engine& engine) { return engine.random().upTo(2) == 1; }
+int draw(Engine& engine, double n) {
+  return engine.random().upTo(static_cast<int>(n));
+}
+bool coin(Engine& engine) {
+  return engine.random().upTo(2) == 1;
+}
 
-double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distance(Point a, Point b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 // The object's own step at its start time: shown (and any start values set), its entry
 // switched on, its movements begun. A zero-length transition carrying the entry's tag, so a
@@ -33,13 +39,17 @@ void atStart(Engine& engine, DisplayObject& object, const std::string& tag, doub
                           {.time = 0, .delay = at, .tag = tag, .onComplete = std::move(movements)});
 }
 
-TweenTo shown() { return {.alpha = 1}; }
+TweenTo shown() {
+  return {.alpha = 1};
+}
 
 }  // namespace
 
 CelebrationEffects::CelebrationEffects(CelebrationContext context) : ctx_(context) {}
 
-CelebrationEffects::~CelebrationEffects() { removeStarStep(); }
+CelebrationEffects::~CelebrationEffects() {
+  removeStarStep();
+}
 
 std::optional<SoundId> CelebrationEffects::sound(const std::string& path) {
   auto found = sounds_.find(path);
@@ -65,7 +75,9 @@ double CelebrationEffects::soundMs(const std::string& path) {
   return engine().audio().durationMs(*id).value_or(0);
 }
 
-void CelebrationEffects::stopAllSounds() const { ctx_.engine.audio().stopAll(); }
+void CelebrationEffects::stopAllSounds() const {
+  ctx_.engine.audio().stopAll();
+}
 
 void CelebrationEffects::playFor(AnimationStore& store, const std::string& tag,
                                  const std::string& path, double ms, double fadeIn, double fadeOut,
@@ -77,14 +89,15 @@ void CelebrationEffects::playFor(AnimationStore& store, const std::string& tag,
   auto playing = std::make_shared<Playing>();
   const std::string fadeTag = tag + "_F";
   Engine& e = engine();
-  playing->channel = play(path, {.durationMs = ms,
-                                 .fadeInMs = fadeIn,
-                                 .onComplete = [&store, &e, fadeTag, playing, done](bool completed) {
-                                   // A sound shorter than asked ends before its fade is due.
-                                   e.timers().cancel(playing->fade);
-                                   store.complete(fadeTag);
-                                   if (completed && done) done();
-                                 }});
+  playing->channel =
+      play(path, {.durationMs = ms,
+                  .fadeInMs = fadeIn,
+                  .onComplete = [&store, &e, fadeTag, playing, done](bool completed) {
+                    // A sound shorter than asked ends before its fade is due.
+                    e.timers().cancel(playing->fade);
+                    store.complete(fadeTag);
+                    if (completed && done) done();
+                  }});
   if (!playing->channel) {
     // No sound to play: the chain goes on as if it had played.
     if (done) e.timers().after(0, done);
@@ -130,9 +143,8 @@ std::unique_ptr<DisplayObject> CelebrationEffects::tile(const std::string& varia
 std::unique_ptr<DisplayObject> CelebrationEffects::figure(const std::vector<std::string>& frames,
                                                           bool bounce, double width,
                                                           double height) {
-  auto sprite = ctx_.gsi.getSprite(frames, 300, 1000,
-                                   bounce ? LoopDirection::Bounce : LoopDirection::Forward, width,
-                                   height);
+  auto sprite = ctx_.gsi.getSprite(
+      frames, 300, 1000, bounce ? LoopDirection::Bounce : LoopDirection::Forward, width, height);
   sprite->play();
   if (!frames.empty()) sprite->name = frames.front();
   return sprite;
@@ -177,10 +189,9 @@ double CelebrationEffects::BasicTile(const std::string& variant, double delay, G
             handle.on();
             DisplayObject* o = ref.get();
             if (o == nullptr) return;
-            engine().transitions().to(*o, {.xScale = 10, .yScale = 10},
-                                      {.time = 3500, .tag = tag, .onComplete = [handle] {
-                                         handle.complete();
-                                       }});
+            engine().transitions().to(
+                *o, {.xScale = 10, .yScale = 10},
+                {.time = 3500, .tag = tag, .onComplete = [handle] { handle.complete(); }});
             engine().transitions().to(*o, {.alpha = 0}, {.time = 490, .delay = 3000, .tag = tag});
           });
   return 3500;
@@ -236,8 +247,10 @@ double CelebrationEffects::FallingUp(const std::string& variant, int count, doub
               DisplayObject* p = ref.get();
               if (p == nullptr) return;
               Transitions& tr = engine().transitions();
-              tr.to(*p, {.y = endY}, {.time = 5000, .easing = Easing::InSine, .tag = tag,
-                                      .onComplete = [handle] { handle.complete(); }});
+              tr.to(*p, {.y = endY},
+                    {.time = 5000, .easing = Easing::InSine, .tag = tag, .onComplete = [handle] {
+                       handle.complete();
+                     }});
               tr.to(*p, {.x = endX}, {.time = 5000, .easing = Easing::OutInCirc, .tag = tag});
               if (isFigure) {
                 const std::string soundTag = tag + "_S";
@@ -277,9 +290,9 @@ double CelebrationEffects::FallingDown(const std::string& variant, int count, do
     for (int tries = 0; tries < kPickerTries; ++tries) {
       x = 2 * TW + draw(engine(), W - 4 * TW);
       const std::size_t from = remembered.size() > 6 ? remembered.size() - 6 : 0;
-      const bool clear = std::none_of(remembered.begin() + static_cast<std::ptrdiff_t>(from),
-                                      remembered.end(),
-                                      [&](double p) { return std::abs(x - p) < TW / 2; });
+      const bool clear =
+          std::none_of(remembered.begin() + static_cast<std::ptrdiff_t>(from), remembered.end(),
+                       [&](double p) { return std::abs(x - p) < TW / 2; });
       if (clear) break;
     }
     remembered.push_back(x);
@@ -313,10 +326,9 @@ double CelebrationEffects::FallingDown(const std::string& variant, int count, do
         handle.on();
         DisplayObject* p = ref.get();
         if (p == nullptr) return;
-        engine().transitions().to(*p, {.x = x + w, .y = y1},
-                                  {.time = F, .tag = tag, .onComplete = [handle] {
-                                     handle.complete();
-                                   }});
+        engine().transitions().to(
+            *p, {.x = x + w, .y = y1},
+            {.time = F, .tag = tag, .onComplete = [handle] { handle.complete(); }});
         spin(ref, tag, angle, 1000);
       });
       continue;
@@ -325,11 +337,11 @@ double CelebrationEffects::FallingDown(const std::string& variant, int count, do
     // wind to the bottom.
     auto holder = std::make_unique<Group>();
     if (engine().supportsFillEffects()) {
-      holder->insert(std::make_unique<EffectCircle>(engine().timers(), 3 * TH,
-                                                    FillEffect::LenticularHalo, 1));
+      holder->insert(
+          std::make_unique<EffectCircle>(engine().timers(), 3 * TH, FillEffect::LenticularHalo, 1));
     }
-    DisplayObject& faller = holder->insert(
-        figure({left ? "40_left_fvt3" : "40_right_fvt3"}, true, fallW, fallH));
+    DisplayObject& faller =
+        holder->insert(figure({left ? "40_left_fvt3" : "40_right_fvt3"}, true, fallW, fallH));
     const std::string chuteSide = left ? "40_right_wp" : "40_left_wp";
     auto chuteSprite = ctx_.gsi.getSprite({chuteSide + "1", chuteSide + "2", chuteSide + "3"}, 300,
                                           1000, LoopDirection::Bounce, chuteW, chuteH);
@@ -363,10 +375,9 @@ double CelebrationEffects::FallingDown(const std::string& variant, int count, do
                c->visible = true;
                c->play();
              }
-             engine().transitions().to(*g2, {.x = x1 - 6 * w * (1 - p), .y = y1},
-                                       {.time = driftMs, .tag = tag, .onComplete = [handle] {
-                                          handle.complete();
-                                        }});
+             engine().transitions().to(
+                 *g2, {.x = x1 - 6 * w * (1 - p), .y = y1},
+                 {.time = driftMs, .tag = tag, .onComplete = [handle] { handle.complete(); }});
            }});
       const std::string soundTag = tag + "_S";
       auto stopAll = [this] { stopAllSounds(); };
@@ -421,7 +432,9 @@ double CelebrationEffects::CouponTile(const std::string& variant, int count, dou
       if (p == nullptr) return;
       Transitions& tr = engine().transitions();
       tr.to(*p, {.x = path.to.x},
-            {.time = 5000, .easing = path.sq ? Easing::OutCubic : Easing::InCubic, .tag = tag,
+            {.time = 5000,
+             .easing = path.sq ? Easing::OutCubic : Easing::InCubic,
+             .tag = tag,
              .onComplete = [handle] { handle.complete(); }});
       tr.to(*p, {.y = path.to.y},
             {.time = 5000, .easing = path.sq ? Easing::InCubic : Easing::OutCubic, .tag = tag});
@@ -430,8 +443,10 @@ double CelebrationEffects::CouponTile(const std::string& variant, int count, dou
     // Steps bound to the first tile: transitions on it, so they go when it goes.
     if (gs) {
       const std::string engineSound = "sounds/engine" + std::to_string(capped) + ".mp3";
-      engine().transitions().to(o, {}, {.time = 0, .delay = delay + T3, .tag = tag,
-                                        .onComplete = [this, engineSound] { play(engineSound); }});
+      engine().transitions().to(
+          o, {}, {.time = 0, .delay = delay + T3, .tag = tag, .onComplete = [this, engineSound] {
+                    play(engineSound);
+                  }});
     }
     const double moment = T3 + soundMs("sounds/engine3.mp3");
     const double L = duration - moment;
@@ -445,15 +460,17 @@ double CelebrationEffects::CouponTile(const std::string& variant, int count, dou
                     c.x = W / 2;
                     c.y = H / 2;
                     const std::string beamTag = tag + "_ST";
-                    auto beamEntry =
-                        store->add(beamTag, {.object = c.ref(), .softAlways = stopAll, .hard = stopAll});
+                    auto beamEntry = store->add(
+                        beamTag, {.object = c.ref(), .softAlways = stopAll, .hard = stopAll});
                     beamEntry.on();
                     Transitions& tr = engine().transitions();
                     tr.to(c, {.xScale = 20, .yScale = 20}, {.time = L / 3, .tag = beamTag});
                     tr.to(c, {.xScale = 30, .yScale = 30},
                           {.time = L / 3, .delay = L / 3, .tag = beamTag});
                     tr.to(c, {.alpha = 0},
-                          {.time = L / 3, .delay = 2 * L / 3, .tag = beamTag,
+                          {.time = L / 3,
+                           .delay = 2 * L / 3,
+                           .tag = beamTag,
                            .onComplete = [this, beamEntry] {
                              stopAllSounds();
                              beamEntry.complete();
@@ -504,18 +521,19 @@ double CelebrationEffects::BouncingTileStroll(const std::string& variant, int co
               DisplayObject* p = ref.get();
               if (p == nullptr) return;
               Transitions& tr = engine().transitions();
-              tr.to(*p, {.x = endX}, {.time = 5000, .tag = tag, .onComplete = [handle] {
-                                        handle.complete();
-                                      }});
+              tr.to(*p, {.x = endX},
+                    {.time = 5000, .tag = tag, .onComplete = [handle] { handle.complete(); }});
               if (first) {
                 play("sounds/laugh_clap.mp3");
                 return;
               }
               tr.to(*p, {.y = endY}, {.time = 4990, .easing = easing, .tag = tag});
-              const std::string goose =
-                  "sounds/goose" + std::to_string(draw(engine(), 5)) + ".mp3";
-              tr.to(*p, {}, {.time = 0, .delay = static_cast<double>(draw(engine(), 3500)),
-                             .tag = tag, .onComplete = [this, goose] { play(goose); }});
+              const std::string goose = "sounds/goose" + std::to_string(draw(engine(), 5)) + ".mp3";
+              tr.to(*p, {},
+                    {.time = 0,
+                     .delay = static_cast<double>(draw(engine(), 3500)),
+                     .tag = tag,
+                     .onComplete = [this, goose] { play(goose); }});
             });
   }
   return 5000 + (count - 1) * gap;
@@ -558,9 +576,8 @@ double CelebrationEffects::BouncingTile(const std::string& variant, int count, d
               DisplayObject* p = ref.get();
               if (p == nullptr) return;
               Transitions& tr = engine().transitions();
-              tr.to(*p, {.x = endX}, {.time = 5000, .tag = tag, .onComplete = [handle] {
-                                        handle.complete();
-                                      }});
+              tr.to(*p, {.x = endX},
+                    {.time = 5000, .tag = tag, .onComplete = [handle] { handle.complete(); }});
               tr.to(*p, {.y = endY}, {.time = 4990, .easing = easing, .tag = tag});
             });
   }
@@ -599,9 +616,8 @@ double CelebrationEffects::FlyingTile(const std::string& variant, int count, dou
               if (p == nullptr) return;
               bob(ref, tag, ya, yb, b, true);
               Transitions& tr = engine().transitions();
-              tr.to(*p, {.x = endX}, {.time = 5000, .tag = tag, .onComplete = [handle] {
-                                        handle.complete();
-                                      }});
+              tr.to(*p, {.x = endX},
+                    {.time = 5000, .tag = tag, .onComplete = [handle] { handle.complete(); }});
               tr.to(*p, {.xScale = 2, .yScale = 2}, {.time = u, .delay = 5 * u, .tag = tag});
               tr.to(*p, {.xScale = 1, .yScale = 1}, {.time = u, .delay = 7 * u, .tag = tag});
               if (gs) tr.to(*p, {.rotation = 360}, {.time = 3 * u, .delay = 5 * u, .tag = tag});
@@ -639,10 +655,8 @@ SpinResult CelebrationEffects::SpinningTile(const std::string& variant, int coun
               if (p == nullptr) return;
               if (gs) play("sounds/ex_quelbarin_spinner.mp3");
               Transitions& tr = engine().transitions();
-              tr.to(*p, {.xScale = 1.5, .yScale = 1.5}, {.time = L, .tag = tag,
-                                                         .onComplete = [handle] {
-                                                           handle.complete();
-                                                         }});
+              tr.to(*p, {.xScale = 1.5, .yScale = 1.5},
+                    {.time = L, .tag = tag, .onComplete = [handle] { handle.complete(); }});
               tr.to(*p, {.alpha = 1}, {.time = L / 3, .tag = tag});
               tr.to(*p, {.alpha = 0}, {.time = L / 5, .delay = 4 * L / 5, .tag = tag});
               spin(ref, tag, 360 * sense, 500);

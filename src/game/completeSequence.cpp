@@ -17,9 +17,9 @@ namespace vt {
 
 namespace {
 
-constexpr const char* kKnown[] = {"BASIC",  "COUPON",          "FALLING_UP",       "FALLING_DOWN",
-                                  "STROLL", "FIREWORKS_FLY",   "SPARKLES_BOUNCE",  "SPARKLES_QUORVEL",
-                                  "STARS"};
+constexpr const char* kKnown[] = {"BASIC",           "COUPON",           "FALLING_UP",
+                                  "FALLING_DOWN",    "STROLL",           "FIREWORKS_FLY",
+                                  "SPARKLES_BOUNCE", "SPARKLES_QUORVEL", "STARS"};
 
 // A number in the text, as a whole text (spaces around it allowed); nothing otherwise.
 std::optional<double> asNumber(const std::string& text) {
@@ -35,7 +35,9 @@ std::optional<double> asNumber(const std::string& text) {
   return value;
 }
 
-Rgba colour(const Color& c) { return {c.r, c.g, c.b, 1}; }
+Rgba colour(const Color& c) {
+  return {c.r, c.g, c.b, 1};
+}
 
 }  // namespace
 
@@ -284,15 +286,17 @@ void CompleteSequence::action(CompletionActions actions) {
     // closed some other way the key is left to whoever handles it next.
     Engine& e = ui.engine;
     setBackKey(globals, [state, &store, &e, giveBack, close](const KeyInput& key) {
-      if (key.keyName != kBackKey || key.phase != "up") return !state->closed && key.keyName == kBackKey;
+      if (key.keyName != kBackKey || key.phase != "up")
+        return !state->closed && key.keyName == kBackKey;
       if (state->closed) return false;
       const std::string tag = store.tag("POSTSEQ_BK");
-      const TimerId t = e.timers().after(constants::BACK_KEY_DELAY, [&store, tag, giveBack, close, state] {
-        store.complete(tag);
-        if (state->closed) return;
-        giveBack();
-        close(false);
-      });
+      const TimerId t =
+          e.timers().after(constants::BACK_KEY_DELAY, [&store, tag, giveBack, close, state] {
+            store.complete(tag);
+            if (state->closed) return;
+            giveBack();
+            close(false);
+          });
       store.add(tag, {.timer = t}).on();
       return true;
     });

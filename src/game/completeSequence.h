@@ -64,10 +64,10 @@ class CompleteSequence {
   // ("Missing Param").
   static std::unique_ptr<CompleteSequence> create(const StaticLevelGameData& catalogue,
                                                   const std::string& journey,
-                                                  const std::string& level,
-                                                  const std::string& game, bool gs,
-                                                  std::optional<double> startDelay, Group* grp,
-                                                  AnimationStore* store, CelebrationDeps deps);
+                                                  const std::string& level, const std::string& game,
+                                                  bool gs, std::optional<double> startDelay,
+                                                  Group* grp, AnimationStore* store,
+                                                  CelebrationDeps deps);
   // The same with the choice already made (the catalogue's fields read by the caller).
   CompleteSequence(SequenceChoice choice, std::string journey, std::string level, bool gs,
                    double startDelay, Group& grp, AnimationStore& store, CelebrationDeps deps);

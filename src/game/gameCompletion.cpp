@@ -12,8 +12,7 @@ namespace vt {
 
 std::string sharedGameLink(const std::string& journey, const std::string& level,
                            const std::string& game) {
-  return std::string(VT_DEEP_LINK_BASE) + "/000--" + journey + "--" + level + "--" + game +
-         "--000";
+  return std::string(VT_DEEP_LINK_BASE) + "/000--" + journey + "--" + level + "--" + game + "--000";
 }
 
 std::optional<std::string> voiceClip(const Files& files, const std::string& message,
@@ -33,18 +32,19 @@ CompletionHook makeCompletionHook(GameCompletion& completion) {
     Ref<Group> board = d.getGroup().refAs<Group>();
     // The facade lives as long as the scene's view; calls after it has gone do nothing.
     auto live = [board]() { return static_cast<bool>(board); };
-    CompletionBoard facade{
-        .setComplete = [&d] { d.setComplete(); },
-        .getMoves = [&d] { return d.getMoves(); },
-        .getScore = [&d] { return d.getScore(); },
-        .setScoreDataOnly = [&d](int s) { d.setScoreDataOnly(s); },
-        .setScoreDisplayOnly = [&d, live](int s) {
-          if (live()) d.setScoreDisplayOnly(s);
-        },
-        .gridHash = [&d] { return d.getGrid().getHash(); },
-        .flashMsg = [&d, live](const std::string& m) {
-          if (live()) d.flashMsg(m);
-        }};
+    CompletionBoard facade{.setComplete = [&d] { d.setComplete(); },
+                           .getMoves = [&d] { return d.getMoves(); },
+                           .getScore = [&d] { return d.getScore(); },
+                           .setScoreDataOnly = [&d](int s) { d.setScoreDataOnly(s); },
+                           .setScoreDisplayOnly =
+                               [&d, live](int s) {
+                                 if (live()) d.setScoreDisplayOnly(s);
+                               },
+                           .gridHash = [&d] { return d.getGrid().getHash(); },
+                           .flashMsg =
+                               [&d, live](const std::string& m) {
+                                 if (live()) d.flashMsg(m);
+                               }};
     completion.complete(CompletionInput{std::move(facade), request.store, request.view,
                                         request.summary, request.journey, request.level,
                                         request.game, request.delay});
@@ -106,9 +106,8 @@ void GameCompletion::startBonusAnimation(const CompletionInput& in, double at, i
   Transitions& tr = engine.transitions();
   tr.to(mt, {.alpha = 1}, {.time = 1000, .delay = at, .easing = Easing::InQuart, .tag = tag});
   const WidgetContext& ui = s_.ui;
-  tr.to(mt, {}, {.time = 0, .delay = at + 500, .tag = tag, .onComplete = [&ui] {
-                   ui.playSound("gong");
-                 }});
+  tr.to(mt, {},
+        {.time = 0, .delay = at + 500, .tag = tag, .onComplete = [&ui] { ui.playSound("gong"); }});
   CompletionBoard board = in.board;
   const std::string scoreTag = store.tag("MTF");
   const TimerId timer = engine.timers().after(at + 2000, [board, score, scoreTag, &store] {
@@ -118,7 +117,10 @@ void GameCompletion::startBonusAnimation(const CompletionInput& in, double at, i
   });
   store.add(scoreTag, {.timer = timer}).on();
   tr.to(mt, {.alpha = 0},
-        {.time = 1000, .delay = at + 3000, .easing = Easing::OutQuart, .tag = tag,
+        {.time = 1000,
+         .delay = at + 3000,
+         .easing = Easing::OutQuart,
+         .tag = tag,
          .onComplete = [handle, removePicture] {
            handle.complete();
            removePicture();
@@ -138,7 +140,8 @@ void GameCompletion::offersAndCelebration(const CompletionInput& in, const Resul
   SettingsStore& settings = s_.settings;
 
   // 4. Hint: an example with this board's fingerprint and a better score.
-  const auto& examples = s_.catalogue.getJourneyLevelGameExHashScores(in.journey, in.level, in.game);
+  const auto& examples =
+      s_.catalogue.getJourneyLevelGameExHashScores(in.journey, in.level, in.game);
   if (in.board.gridHash) {
     const auto same = examples.find(in.board.gridHash());
     if (same != examples.end() && same->second > result.score) {
@@ -171,16 +174,16 @@ void GameCompletion::offersAndCelebration(const CompletionInput& in, const Resul
         settings.sWrite("REV_COUNT", wait - 1);
       } else {
         actions_->push_back({"REVIEW", [this] { openReview(); }});
-        settings.sWriteT({{"REV_ASKED", asked + 1},
-                          {"REV_COUNT", constants::REVIEW_BACKOFF_COUNT_LITE}});
+        settings.sWriteT(
+            {{"REV_ASKED", asked + 1}, {"REV_COUNT", constants::REVIEW_BACKOFF_COUNT_LITE}});
       }
     }
   }
 
   // 7. The celebration, with the offers gathered so far.
-  celebration_ = CompleteSequence::create(s_.catalogue, in.journey, in.level, in.game,
-                                          result.goldStar, d, &in.view, &in.store,
-                                          CelebrationDeps{s_.effects, s_.ui, s_.log});
+  celebration_ =
+      CompleteSequence::create(s_.catalogue, in.journey, in.level, in.game, result.goldStar, d,
+                               &in.view, &in.store, CelebrationDeps{s_.effects, s_.ui, s_.log});
   celebration_->action(actions_);
 
   // 9. The voice message: offered when its clip loads, in the same list.
@@ -188,7 +191,8 @@ void GameCompletion::offersAndCelebration(const CompletionInput& in, const Resul
   const auto clip = voiceClip(s_.files, in.summary.message.value_or(""), voice, result.goldStar);
   if (!clip) return;
   const auto onDisk = s_.files.pathFor(*clip, Base::resource);
-  const std::optional<SoundId> sound = onDisk ? engine.audio().load(onDisk->string()) : std::nullopt;
+  const std::optional<SoundId> sound =
+      onDisk ? engine.audio().load(onDisk->string()) : std::nullopt;
   if (!sound) return;
   AnimationStore* store = &in.store;
   const SoundId id = *sound;
@@ -228,29 +232,29 @@ void GameCompletion::openReview() {
   SettingsStore& settings = s_.settings;
   RatingRequest* rating = s_.rating;
   showPopupDialog(
-      scenes,
-      PopupParams{
-          .text = "Want to do us a favour and review this game?",
-          .header = "PLEASE",
-          .yesFunc =
-              [&settings, &scenes, rating] {
-                settings.sWrite("REV_DONE", 1);
-                if (rating != nullptr) {
-                  rating->requestRating({.iOSAppId = std::string(constants::APPLE_APP_ID),
-                                 .androidAppPackageName = std::string(constants::GOOGLE_APP_ID),
-                                 .supportedAndroidStores = {"google", "samsung", "amazon"},
-                                 .nookAppEAN = "0987654321"});
-                }
-                hidePopupDialog(scenes);
-              },
-          .noFunc =
-              [&settings, &scenes] {
-                const int asked = static_cast<int>(settings.sRead("REV_ASKED").number());
-                settings.sWriteT(
-                    {{"REV_ASKED", asked + 1}, {"REV_COUNT", constants::REVIEW_BACKOFF_COUNT}});
-                hidePopupDialog(scenes);
-              },
-      });
+      scenes, PopupParams{
+                  .text = "Want to do us a favour and review this game?",
+                  .header = "PLEASE",
+                  .yesFunc =
+                      [&settings, &scenes, rating] {
+                        settings.sWrite("REV_DONE", 1);
+                        if (rating != nullptr) {
+                          rating->requestRating(
+                              {.iOSAppId = std::string(constants::APPLE_APP_ID),
+                               .androidAppPackageName = std::string(constants::GOOGLE_APP_ID),
+                               .supportedAndroidStores = {"google", "samsung", "amazon"},
+                               .nookAppEAN = "0987654321"});
+                        }
+                        hidePopupDialog(scenes);
+                      },
+                  .noFunc =
+                      [&settings, &scenes] {
+                        const int asked = static_cast<int>(settings.sRead("REV_ASKED").number());
+                        settings.sWriteT({{"REV_ASKED", asked + 1},
+                                          {"REV_COUNT", constants::REVIEW_BACKOFF_COUNT}});
+                        hidePopupDialog(scenes);
+                      },
+              });
 }
 
 void GameCompletion::openHint(int exampleScore) {

@@ -13,7 +13,9 @@ namespace vt {
 
 namespace {
 
-int draw(Engine& engine, double n) { return engine.random().upTo(static_cast<int>(n)); }
+int draw(Engine& engine, double n) {
+  return engine.random().upTo(static_cast<int>(n));
+}
 
 // Red, green and blue each 0.5 + 0.5 x a random fraction: always a bright colour.
 Rgba brightColour(Engine& engine) {
@@ -144,8 +146,8 @@ void CelebrationEffects::Fireworks(double delay, double duration, Group* group,
   run->emitters = {"EmLauncher", "EmExplosion1", "EmExplosion2", "EmExplosion3"};
   own.insert(kit.createEmitter("EmLauncher", W / 2, 0.85 * H, {.rotation = 0}));
   for (int k = 1; k <= 3; ++k) {
-    own.insert(kit.createEmitter("EmExplosion" + std::to_string(k), W / 2, H / 2,
-                                 {.rotation = 180}));
+    own.insert(
+        kit.createEmitter("EmExplosion" + std::to_string(k), W / 2, H / 2, {.rotation = 180}));
   }
   kit.attach("EmLauncher", "Rocket", 1, 0, 0);
   kit.attach("EmExplosion1", "StarsAndSmoke", 3, 0, 0);
@@ -214,24 +216,24 @@ void CelebrationEffects::Fireworks(double delay, double duration, Group* group,
     });
   });
   run->timers[1] = e.timers().after(delay + D - 1000, [run] { run->allowed = false; });
-  run->timers[2] = e.timers().after(delay + D + 1000, [this, alive, run, store, mainTag, fadeTag,
-                                                       cleanUp] {
-    if (alive.expired()) return;
-    store->complete(mainTag);
-    auto fade = store->add(fadeTag, {.softAlways = cleanUp, .hard = cleanUp});
-    fade.on();
-    Group* g = run->group.get();
-    if (g == nullptr) {
-      fade.complete();
-      cleanUp();
-      return;
-    }
-    engine().transitions().to(*g, {.alpha = 0}, {.time = 300, .tag = fadeTag,
-                                                 .onComplete = [fade, cleanUp] {
-                                                   fade.complete();
-                                                   cleanUp();
-                                                 }});
-  });
+  run->timers[2] =
+      e.timers().after(delay + D + 1000, [this, alive, run, store, mainTag, fadeTag, cleanUp] {
+        if (alive.expired()) return;
+        store->complete(mainTag);
+        auto fade = store->add(fadeTag, {.softAlways = cleanUp, .hard = cleanUp});
+        fade.on();
+        Group* g = run->group.get();
+        if (g == nullptr) {
+          fade.complete();
+          cleanUp();
+          return;
+        }
+        engine().transitions().to(*g, {.alpha = 0},
+                                  {.time = 300, .tag = fadeTag, .onComplete = [fade, cleanUp] {
+                                     fade.complete();
+                                     cleanUp();
+                                   }});
+      });
   auto cancelAll = [this, alive, run, cleanUp] {
     if (alive.expired()) return;
     for (TimerId t : run->timers) engine().timers().cancel(t);
@@ -307,26 +309,26 @@ void CelebrationEffects::Sparkles(double delay, double duration, Group* group,
     keep(play(cavalry));
   });
   run->timers[1] = e.timers().after(delay + duration + 500 - 2000, [run] { run->allowed = false; });
-  run->timers[2] = e.timers().after(delay + duration + 500, [this, alive, run, store, mainTag,
-                                                             fadeTag, cleanUp] {
-    if (alive.expired()) return;
-    constexpr double kFadeMs = 500;  // the audio's usual fade
-    for (ChannelId c : run->channels) engine().audio().fadeOut(c, kFadeMs);
-    store->complete(mainTag);
-    auto fade = store->add(fadeTag, {.softAlways = cleanUp, .hard = cleanUp});
-    fade.on();
-    Group* g = run->group.get();
-    if (g == nullptr) {
-      fade.complete();
-      cleanUp();
-      return;
-    }
-    engine().transitions().to(*g, {.alpha = 0}, {.time = 300, .tag = fadeTag,
-                                                 .onComplete = [fade, cleanUp] {
-                                                   fade.complete();
-                                                   cleanUp();
-                                                 }});
-  });
+  run->timers[2] = e.timers().after(
+      delay + duration + 500, [this, alive, run, store, mainTag, fadeTag, cleanUp] {
+        if (alive.expired()) return;
+        constexpr double kFadeMs = 500;  // the audio's usual fade
+        for (ChannelId c : run->channels) engine().audio().fadeOut(c, kFadeMs);
+        store->complete(mainTag);
+        auto fade = store->add(fadeTag, {.softAlways = cleanUp, .hard = cleanUp});
+        fade.on();
+        Group* g = run->group.get();
+        if (g == nullptr) {
+          fade.complete();
+          cleanUp();
+          return;
+        }
+        engine().transitions().to(*g, {.alpha = 0},
+                                  {.time = 300, .tag = fadeTag, .onComplete = [fade, cleanUp] {
+                                     fade.complete();
+                                     cleanUp();
+                                   }});
+      });
   auto cancelAll = [this, alive, run, cleanUp] {
     if (alive.expired()) return;
     for (TimerId t : run->timers) engine().timers().cancel(t);

@@ -93,8 +93,8 @@ TEST(CelebrationEffects, DurationsForCompAndGoldStarAtSeveralCounts) {
   for (const DurationRow& row : rows) {
     SCOPED_TRACE(std::string(row.effect) + " " + row.variant + " " + std::to_string(row.count));
     CelebrationWorld w;
-    w.gw.world.host.audio.setDuration(
-        *w.gw.files.pathFor("sounds/engine4.mp3", Base::resource), 3000);
+    w.gw.world.host.audio.setDuration(*w.gw.files.pathFor("sounds/engine4.mp3", Base::resource),
+                                      3000);
     EXPECT_NEAR(run(w, row), row.expected, 1e-6);
     // Every object has gone by the end of its movement; the longest runs past the duration by
     // at most the last object's flight.
@@ -114,9 +114,9 @@ TEST(CelebrationEffects, SpinningTileDurationIsItsStaggersPlusLifeAndItsPlacesKe
     for (std::size_t i = 0; i < r.positions.size(); ++i) {
       EXPECT_EQ(w.view.child(i).x, r.positions[i].x);
       for (std::size_t j = 0; j < i; ++j) {
-        EXPECT_GE(std::hypot(r.positions[i].x - r.positions[j].x,
-                             r.positions[i].y - r.positions[j].y),
-                  2 * TW);
+        EXPECT_GE(
+            std::hypot(r.positions[i].x - r.positions[j].x, r.positions[i].y - r.positions[j].y),
+            2 * TW);
       }
     }
     EXPECT_EQ(w.plays("ex_quelbarin_spinner.mp3"), 0);
@@ -271,12 +271,14 @@ TEST(CelebrationEffects, HardCutOffInTheMiddleOfEachEffectLeavesNothingBehind) {
   const std::vector<std::pair<std::string, std::function<void(CelebrationWorld&)>>> effects = {
       {"FallingDown GS",
        [](CelebrationWorld& w) { w.effects.FallingDown("GS", 3, 0, &w.view, &w.store); }},
-      {"FallingUp GS", [](CelebrationWorld& w) { w.effects.FallingUp("GS", 2, 0, &w.view, &w.store); }},
+      {"FallingUp GS",
+       [](CelebrationWorld& w) { w.effects.FallingUp("GS", 2, 0, &w.view, &w.store); }},
       {"CouponTile GS",
        [](CelebrationWorld& w) { w.effects.CouponTile("GS", 4, 0, &w.view, &w.store); }},
       {"Stroll GS",
        [](CelebrationWorld& w) { w.effects.BouncingTileStroll("GS", 3, 0, &w.view, &w.store); }},
-      {"FlyingTile", [](CelebrationWorld& w) { w.effects.FlyingTile("GS", 3, 0, &w.view, &w.store); }},
+      {"FlyingTile",
+       [](CelebrationWorld& w) { w.effects.FlyingTile("GS", 3, 0, &w.view, &w.store); }},
       {"Spinning and Stars",
        [](CelebrationWorld& w) {
          SpinResult s = w.effects.SpinningTile("GS", 3, 0, &w.view, &w.store);

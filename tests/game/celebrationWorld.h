@@ -24,10 +24,10 @@ struct CelebrationWorld {
   // Plays of a sound whose path ends with `name` ("sounds/wee.mp3").
   int plays(const std::string& name) const {
     return static_cast<int>(std::count_if(
-        gw.world.host.audio.plays().begin(), gw.world.host.audio.plays().end(),
-        [&](const auto& p) { return p.path.size() >= name.size() &&
-                                    p.path.compare(p.path.size() - name.size(), name.size(),
-                                                   name) == 0; }));
+        gw.world.host.audio.plays().begin(), gw.world.host.audio.plays().end(), [&](const auto& p) {
+          return p.path.size() >= name.size() &&
+                 p.path.compare(p.path.size() - name.size(), name.size(), name) == 0;
+        }));
   }
   // Objects in the view now (the view's own children).
   std::size_t objects() const { return view.numChildren(); }

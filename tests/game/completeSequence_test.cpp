@@ -55,9 +55,8 @@ TEST(CompleteSequence, ChoiceOfSequenceJourneyThenLevelThenGame) {
 struct Dispatch {
   CelebrationWorld w;
   std::vector<std::string> log;
-  DebugLog debug{[] { return 0.0; }, true, [this](std::string_view line) {
-                   log.emplace_back(line);
-                 }};
+  DebugLog debug{[] { return 0.0; }, true,
+                 [this](std::string_view line) { log.emplace_back(line); }};
   CompletionActions actions = std::make_shared<std::vector<CompletionAction>>();
   std::vector<std::string> ran;
 
@@ -108,8 +107,8 @@ TEST(CompleteSequence, EachSequenceRunsItsEffectsAndGivesTheirDuration) {
     std::string sequence;
     bool gs;
     int count;
-    double duration;           // added to the start delay; 0: no panel
-    std::string marker;        // a child the sequence puts into the view
+    double duration;     // added to the start delay; 0: no panel
+    std::string marker;  // a child the sequence puts into the view
   };
   const Row rows[] = {
       {"COUPON", false, 2, 5000, "Y_COMP"},
@@ -226,10 +225,13 @@ TEST(CompleteSequence, PanelRowsKeepTheListOrderWithTheirTexts) {
 }
 
 TEST(CompleteSequence, FacebookTextIsOneOfTheSeven) {
-  const std::set<std::string> texts = {
-      "Post to Facebook. Get +1 Reveal.", "Boast on Facebook. Get +1 Reveal.",
-      "If you've got it, flaunt it. Display your greatness.", "Alert them to your awesomeness.",
-      "Shout your superiority.", "Brag on your brilliance.", "Inform on your intelligence."};
+  const std::set<std::string> texts = {"Post to Facebook. Get +1 Reveal.",
+                                       "Boast on Facebook. Get +1 Reveal.",
+                                       "If you've got it, flaunt it. Display your greatness.",
+                                       "Alert them to your awesomeness.",
+                                       "Shout your superiority.",
+                                       "Brag on your brilliance.",
+                                       "Inform on your intelligence."};
   Random random(7);
   std::set<std::string> seen;
   for (int i = 0; i < 3000; ++i) {

@@ -24,18 +24,18 @@ constexpr const char* kGame = "06Bluebell";
 struct CompletedThroughTheScreen {
   CompletedThroughTheScreen() {
     kit.freeze();
-    completion = std::make_unique<GameCompletion>(CompletionServices{
-        .ui = w.ui,
-        .files = w.files,
-        .catalogue = w.content.catalogue,
-        .progress = w.progress,
-        .events = w.events,
-        .settings = settings,
-        .fbdata = fbdata,
-        .effects = effects,
-        .log = &w.log,
-        .social = &social,
-        .rating = &rating});
+    completion =
+        std::make_unique<GameCompletion>(CompletionServices{.ui = w.ui,
+                                                            .files = w.files,
+                                                            .catalogue = w.content.catalogue,
+                                                            .progress = w.progress,
+                                                            .events = w.events,
+                                                            .settings = settings,
+                                                            .fbdata = fbdata,
+                                                            .effects = effects,
+                                                            .log = &w.log,
+                                                            .social = &social,
+                                                            .rating = &rating});
     hook = makeCompletionHook(*completion);
   }
 
@@ -101,10 +101,20 @@ TEST(GameCompletionScene, AGameCompletedByDragsIsRecordedReadBackAndCelebrated) 
   EXPECT_GT(c.completion->celebration()->eventTimer(), 0);
   AnimationStore& store = w.scene().store();
   EXPECT_GT(store.size(), 0u) << "the celebration still runs";
-  w.tapPlay();  // DONE sits where PLAY was
+  // The journey's share picture makes a post offer, so the panel opens after the effects.
+  w.wait(c.completion->celebration()->eventTimer());
+  Group* panel = nullptr;
+  Group* view = w.engine.scenes().view(kGameScene);
+  for (std::size_t i = 0; view != nullptr && i < view->numChildren(); ++i) {
+    if (view->child(i).name == "postPanel") panel = static_cast<Group*>(&view->child(i));
+  }
+  ASSERT_NE(panel, nullptr);
+  const Ref<DisplayObject> panelRef = panel->ref();
+  w.tapPlay();  // DONE, below the panel, still takes the tap
   w.wait(500);
   EXPECT_EQ(w.engine.scenes().current(), std::optional<std::string>("menu"));
   EXPECT_EQ(store.size(), 0u);
+  EXPECT_FALSE(panelRef) << "leaving removed the panel";
   EXPECT_TRUE(c.kit.world().emitters().empty());
   w.wait(1000);  // DONE's own click has played out
   EXPECT_EQ(w.soundsPlaying(), 0u);

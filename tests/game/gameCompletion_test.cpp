@@ -65,8 +65,8 @@ struct CompletionWorld {
 
   // One completion; the board and summary as the test set them.
   void complete(double delay = 1000) {
-    completion.complete(CompletionInput{board.facade(), w.store, w.view, summary, kJourney, kLevel,
-                                        kGame, delay});
+    completion.complete(
+        CompletionInput{board.facade(), w.store, w.view, summary, kJourney, kLevel, kGame, delay});
   }
   std::vector<std::string> offers() const {
     std::vector<std::string> types;
@@ -89,18 +89,17 @@ struct CompletionWorld {
   SettingsStore fbdata{files, log, "fbdata.txt", {{"LOGGED_IN", "N"}}, [] { return 0; }};
   test::FakeSocialNetwork social;
   test::FakeRatingRequest rating;
-  GameCompletion completion{CompletionServices{
-      .ui = w.gw.ui,
-      .files = files,
-      .catalogue = catalogue,
-      .progress = progress,
-      .events = events,
-      .settings = settings,
-      .fbdata = fbdata,
-      .effects = w.effects,
-      .log = &log,
-      .social = &social,
-      .rating = &rating}};
+  GameCompletion completion{CompletionServices{.ui = w.gw.ui,
+                                               .files = files,
+                                               .catalogue = catalogue,
+                                               .progress = progress,
+                                               .events = events,
+                                               .settings = settings,
+                                               .fbdata = fbdata,
+                                               .effects = w.effects,
+                                               .log = &log,
+                                               .social = &social,
+                                               .rating = &rating}};
   GameSummaryData summary;
   FakeBoard board;
 };
@@ -118,8 +117,8 @@ TEST(GameCompletion, BonusAtTheMoveTargetAndNotOneMoveMore) {
     EXPECT_EQ(c.board.shownScore, 100);
     c.engine.advance(20);
     EXPECT_EQ(c.board.shownScore, extra == 0 ? 150 : 100);
-    EXPECT_EQ(c.board.messages, extra == 0 ? std::vector<std::string>{"BONUS +50"}
-                                           : std::vector<std::string>{});
+    EXPECT_EQ(c.board.messages,
+              extra == 0 ? std::vector<std::string>{"BONUS +50"} : std::vector<std::string>{});
     EXPECT_EQ(c.w.plays("gong.mp3"), extra == 0 ? 1 : 0);
     // The celebration starts after the bonus: 1500 ms later with it.
     EXPECT_GE(c.completion.celebration()->eventTimer(), extra == 0 ? 2500 : 1000);
@@ -187,8 +186,8 @@ TEST(GameCompletion, HintOnlyForTheSameFingerprintWithAHigherScore) {
     int score;
     bool hint;
   };
-  for (const Row& row : {Row{hash, best - 1, true}, Row{hash, best, false},
-                         Row{"another board", 0, false}}) {
+  for (const Row& row :
+       {Row{hash, best - 1, true}, Row{hash, best, false}, Row{"another board", 0, false}}) {
     CompletionWorld c;
     c.summary.moveTarget = 0;
     c.summary.goldstarTarget = 100000;
@@ -268,8 +267,8 @@ TEST(GameCompletion, ReviewRulesAtTheirEdges) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     CompletionWorld c;
-    c.settings.sWriteT({{"GS_COUNT", row.gsCount}, {"REV_ASKED", row.asked},
-                        {"REV_DONE", row.done}});
+    c.settings.sWriteT(
+        {{"GS_COUNT", row.gsCount}, {"REV_ASKED", row.asked}, {"REV_DONE", row.done}});
     c.summary.goldstarTarget = row.goldStar ? 0 : 100000;
     c.summary.difficulty = row.difficulty;
     c.complete();
@@ -285,8 +284,8 @@ TEST(GameCompletion, ReviewRulesAtTheirEdges) {
 
 TEST(GameCompletion, VoiceClipByTheSetting) {
   test::TempFolder resources;
-  for (const char* f : {"S_Both_GS.mp3", "M_Both_GS.mp3", "M_Welcome_COMP.mp3",
-                        "F_Welcome_COMP.mp3"}) {
+  for (const char* f :
+       {"S_Both_GS.mp3", "M_Both_GS.mp3", "M_Welcome_COMP.mp3", "F_Welcome_COMP.mp3"}) {
     resources.write(std::string("messages/") + f, "x");
   }
   DebugLog log{[] { return 0.0; }, false};

@@ -66,7 +66,8 @@ struct RenderedCelebration {
     board.fill = {0.12, 0.16, 0.3, 1};
     for (int i = 0; i < 7; ++i) {
       auto& tile = gsi.getImage("Y_COMP", layout.LOCAL_TILE_W, layout.LOCAL_TILE_H, view);
-      tile.x = layout.LOCAL_GRID_X + layout.LOCAL_GRID_EDGE_W / 2 + (i + 0.5) * layout.LOCAL_GRIDSLOT_W;
+      tile.x =
+          layout.LOCAL_GRID_X + layout.LOCAL_GRID_EDGE_W / 2 + (i + 0.5) * layout.LOCAL_GRIDSLOT_W;
       tile.y = layout.LOCAL_GRID_Y + layout.LOCAL_GRID_H / 2;
     }
   }
@@ -89,8 +90,8 @@ struct RenderedCelebration {
                                                         y * argb->pitch);
       for (int x = 0; x < argb->w; x += 2) {
         const Uint32 p = row[x];
-        bright += int(p >> 16 & 0xFF) > level && int(p >> 8 & 0xFF) > level &&
-                  int(p & 0xFF) > level;
+        bright +=
+            int(p >> 16 & 0xFF) > level && int(p >> 8 & 0xFF) > level && int(p & 0xFF) > level;
       }
     }
     return double(bright) / ((argb->w / 2) * (argb->h / 2));
@@ -172,9 +173,11 @@ TEST(RenderedCelebrations, SparklesOverBouncingFigures) {
 TEST(RenderedCelebrations, CouponSunbeams) {
   RenderedCelebration c;
   c.effects.CouponTile("GS", 4, 0, &c.view, &c.store);
-  c.run(5000.0 / 3 + c.host.audio().durationMs(*c.host.audio().load(
-                         c.files.pathFor("sounds/engine3.mp3", Base::resource)->string()))
-                         .value_or(1000) +
+  c.run(5000.0 / 3 +
+        c.host.audio()
+            .durationMs(*c.host.audio().load(
+                c.files.pathFor("sounds/engine3.mp3", Base::resource)->string()))
+            .value_or(1000) +
         400);
   c.renderAndSave("coupon_sunbeams", 150);
   c.store.terminate("HARD");

@@ -143,7 +143,8 @@ SDL_Texture* SdlRenderer::effectTexture(FillEffect effect) {
   if (!surface) return nullptr;
   const double pi = std::acos(-1.0);
   for (int y = 0; y < kSize; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    auto* row =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < kSize; ++x) {
       const double dx = (x + 0.5) / kSize * 2 - 1;
       const double dy = (y + 0.5) / kSize * 2 - 1;

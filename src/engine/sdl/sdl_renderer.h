@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/platform.h"
-#include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/scanline_fill.h"
+#include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sdl_pictures.h"
 
 namespace vt::sdl {
