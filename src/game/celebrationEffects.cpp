@@ -99,8 +99,15 @@ void CelebrationEffects::playFor(AnimationStore& store, const std::string& tag,
                     if (completed && done) done();
                   }});
   if (!playing->channel) {
-    // No sound to play: the chain goes on as if it had played.
-    if (done) e.timers().after(0, done);
+    // No sound to play: the chain goes on as if it had played, on the next step.
+    if (done) {
+      const std::string nextTag = tag + "_N";
+      const TimerId next = e.timers().after(0, [&store, nextTag, done] {
+        store.complete(nextTag);
+        done();
+      });
+      store.add(nextTag, {.timer = next}).on();
+    }
     return;
   }
   if (fadeOut > 0 && ms > fadeOut) {

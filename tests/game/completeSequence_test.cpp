@@ -344,7 +344,7 @@ TEST(CompleteSequence, HardCutOffBeforeOrWhileThePanelIsOpen) {
   }
 }
 
-TEST(CompleteSequence, MissingArgumentsAreFatal) {
+TEST(CompleteSequence, NewReadsTheCatalogueAndNeedsEveryArgument) {
   CelebrationWorld w;
   DebugLog log{[] { return 0.0; }, false};
   Files& files = w.gw.files;
@@ -362,6 +362,16 @@ TEST(CompleteSequence, MissingArgumentsAreFatal) {
                   "Missing Param");
   auto cs = CompleteSequence::create(catalogue, j, l, g, false, 0, &w.view, &w.store, deps);
   EXPECT_TRUE(knownSequence(cs->sequence()));
+  // The shipped catalogue: the journey's sequence and count stand for a game without its own.
+  auto daisy = CompleteSequence::create(catalogue, "02J_MEADOW_WALKS", "10GROUP_DAISY_CHAIN",
+                                        "06Bluebell", true, 0, &w.view, &w.store, deps);
+  EXPECT_EQ(daisy->sequence(), "FALLING_UP");
+  EXPECT_EQ(sequenceCount(daisy->sequenceData()), 2);
+  // A game's own name and count win over its level's and its journey's.
+  auto hedgehog = CompleteSequence::create(catalogue, "02J_MEADOW_WALKS", "20GROUP_HEDGEROW",
+                                           "05Hedgehog", true, 0, &w.view, &w.store, deps);
+  EXPECT_EQ(hedgehog->sequence(), "SPARKLES_QUORVEL");
+  EXPECT_EQ(sequenceCount(hedgehog->sequenceData()), 3);
 }
 
 }  // namespace
