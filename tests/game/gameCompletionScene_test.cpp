@@ -22,7 +22,13 @@ constexpr const char* kLevel = "10GROUP_DAISY_CHAIN";
 constexpr const char* kGame = "06Bluebell";
 
 struct CompletedThroughTheScreen {
-  CompletedThroughTheScreen() {
+  explicit CompletedThroughTheScreen(bool offscreen = false)
+      : w{{.journey = kJourney,
+           .level = kLevel,
+           .game = kGame,
+           .hook = [this](const CompletionRequest& r) { hook(r); },
+           .start = false,
+           .offscreen = offscreen}} {
     kit.freeze();
     completion =
         std::make_unique<GameCompletion>(CompletionServices{.ui = w.ui,
@@ -41,11 +47,7 @@ struct CompletedThroughTheScreen {
 
   std::unique_ptr<GameCompletion> completion;
   CompletionHook hook;
-  test::GameScreenWorld w{{.journey = kJourney,
-                           .level = kLevel,
-                           .game = kGame,
-                           .hook = [this](const CompletionRequest& r) { hook(r); },
-                           .start = false}};
+  test::GameScreenWorld w;
   ParticleKit kit{w.engine};
   bool typesDefined = (defineParticleTypes(kit, w.files, w.layout), true);
   CelebrationEffects effects{{w.engine, w.layout, w.gsi, kit, w.files}};
@@ -119,6 +121,39 @@ TEST(GameCompletionScene, AGameCompletedByDragsIsRecordedReadBackAndCelebrated) 
   w.wait(1000);  // DONE's own click has played out
   EXPECT_EQ(w.soundsPlaying(), 0u);
   EXPECT_LE(w.engine.timers().pendingCount(), screenTimers);
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+// The real game screen, drawn offscreen at 640 x 852, in the middle of the celebration and with
+// the panel open, saved as PNG for review (celebration-review/ in the temporary folder).
+TEST(GameCompletionScene, PicturesOfTheCelebrationOnTheGameScreen) {
+  struct OnScreen : CompletedThroughTheScreen {
+    OnScreen() : CompletedThroughTheScreen(true) {}
+  };
+  OnScreen c;
+  test::GameScreenWorld& w = c.w;
+  w.enter();
+  w.wait(4000);
+  for (const std::string& move : w.longestExample(false).moves) {
+    w.playMove(move);
+    w.wait(move == w.longestExample(false).moves.back() ? 2500 : 8000);
+  }
+  ASSERT_NE(c.completion->celebration(), nullptr);
+  auto save = [&](const std::string& name) {
+    w.engine.render();
+    sdl::SurfacePtr shot = w.host.sdl->capture();
+    const auto folder = std::filesystem::temp_directory_path() / "celebration-review";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(sdl::savePng(*shot, (folder / (name + ".png")).string()));
+  };
+  save("game_screen_bonus_and_falling_up");
+  w.wait(c.completion->celebration()->eventTimer());
+  save("game_screen_panel");
 }
 
 }  // namespace
