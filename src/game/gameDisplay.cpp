@@ -53,7 +53,7 @@ void GameDisplay::unbind() {
   rack_->unfix();
   record_ = nullptr;
   dataFile_.clear();
-  if (keyBeforeBind_) setBackKey(ui_.globals, *keyBeforeBind_);
+  setBackKey(ui_.globals, keyBeforeBind_.value_or(KeyListener{}));
   keyBeforeBind_.reset();
 }
 

@@ -41,11 +41,16 @@ std::optional<Flash> flashOf(int ttype, int bonus) {
   if (ttype == TT_BLUE) return Flash{c.END_BLUE, 1700, 1000};
   if (ttype != TT_WHITE) return std::nullopt;
   switch (bonus) {
-    case TS_DL: return Flash{c.DL_PURPLE, 0, 700};
-    case TS_DW: return Flash{c.DW_PURPLE, 0, 700};
-    case TS_TL: return Flash{c.TL_ORANGE, 0, 700};
-    case TS_TW: return Flash{c.TW_ORANGE, 0, 700};
-    default: return std::nullopt;
+    case TS_DL:
+      return Flash{c.DL_PURPLE, 0, 700};
+    case TS_DW:
+      return Flash{c.DW_PURPLE, 0, 700};
+    case TS_TL:
+      return Flash{c.TL_ORANGE, 0, 700};
+    case TS_TW:
+      return Flash{c.TW_ORANGE, 0, 700};
+    default:
+      return std::nullopt;
   }
 }
 }  // namespace
@@ -228,12 +233,11 @@ void GameGrid::flashSpecials() {
                       .onComplete = [&transitions, handle, fadeMs] {
                         Rect* s = handle.get();
                         if (s == nullptr) return;
-                        transitions.to(*s, {.alpha = 0},
-                                       {.time = fadeMs,
-                                        .easing = Easing::OutCubic,
-                                        .onComplete = [handle] {
-                                          if (Rect* done = handle.get()) done->removeSelf();
-                                        }});
+                        transitions.to(
+                            *s, {.alpha = 0},
+                            {.time = fadeMs, .easing = Easing::OutCubic, .onComplete = [handle] {
+                               if (Rect* done = handle.get()) done->removeSelf();
+                             }});
                       }});
     }
   }

@@ -10,8 +10,8 @@
 
 #include "engine/display.h"
 #include "engine/image.h"
-#include "model/dataGrid.h"
 #include "graphics/widgetContext.h"
+#include "model/dataGrid.h"
 
 namespace vt {
 
@@ -81,8 +81,7 @@ class GameGrid {
   // A tile may be dropped here: an empty square (no letter, or the empty marker) of a white,
   // start or end type that no other rack tile covers. Void squares, pre-placed yellow and green
   // tiles, blank yellow tiles and black "#" tiles are always taken.
-  bool squareFree(int row, int col, std::span<const TileOnSquare> tilesOnBoard,
-                  int ownSlot) const;
+  bool squareFree(int row, int col, std::span<const TileOnSquare> tilesOnBoard, int ownSlot) const;
 
   // Flashes the empty bonus squares, then the start squares, then the end squares.
   void flashSpecials();

@@ -23,8 +23,7 @@ std::string tileFrame(char letter) {
 }
 }  // namespace
 
-GameRack::GameRack(const WidgetContext& ui, Group& parent, GameGrid* grid)
-    : ui_(ui), grid_(grid) {
+GameRack::GameRack(const WidgetContext& ui, Group& parent, GameGrid* grid) : ui_(ui), grid_(grid) {
   if (grid == nullptr) fatal("where is display grid");
   const Scaling& l = ui.layout;
   Group& rack = parent.add<Group>();
@@ -52,8 +51,8 @@ GameRack::GameRack(const WidgetContext& ui, Group& parent, GameGrid* grid)
         rack.localToContent({corner.x + l.LOCAL_TILE_W / 2, corner.y + l.LOCAL_TILE_H / 2});
   }
   for (int i = 1; i <= FUTURE_QUEUE_HOLDS; ++i) {
-    Rect& mark = rack.add<Rect>(kFutureSize * l.LOCAL_TILE_W, kFutureSize * l.LOCAL_TILE_H,
-                                kMarkRadius);
+    Rect& mark =
+        rack.add<Rect>(kFutureSize * l.LOCAL_TILE_W, kFutureSize * l.LOCAL_TILE_H, kMarkRadius);
     mark.anchorY = 1;
     mark.x = i * l.LOCAL_WIDTH / 16;
     mark.y = l.LOCAL_TILE_RACK_H - l.LOCAL_TILE_RACK_SPACER / 2;
@@ -131,8 +130,7 @@ void GameRack::update(const std::vector<char>& queue) {
     const char letter = queue[at];
     const double x = i * l.LOCAL_WIDTH / 16;
     // Centred on future mark i, whose bottom edge lies half a spacer above the band's bottom.
-    const double y =
-        l.LOCAL_TILE_RACK_H - l.LOCAL_TILE_RACK_SPACER / 2 - size * l.LOCAL_TILE_H / 2;
+    const double y = l.LOCAL_TILE_RACK_H - l.LOCAL_TILE_RACK_SPACER / 2 - size * l.LOCAL_TILE_H / 2;
     Rect& back = futureQ->add<Rect>(size * l.LOCAL_TILE_W, size * l.LOCAL_TILE_H, kMarkRadius);
     back.x = x;
     back.y = y;
@@ -289,8 +287,7 @@ bool GameRack::onTouch(const std::shared_ptr<RackTile>& tile, const TouchEvent& 
       // its hold on the tile (its end never came) is over: that tile goes back first.
       if (drag_) {
         const auto held = drag_->tile.lock();
-        if (held && held->image &&
-            ui_.engine.input().focus(drag_->touchId) == held->image.get()) {
+        if (held && held->image && ui_.engine.input().focus(drag_->touchId) == held->image.get()) {
           return true;
         }
         if (held) putBack(*held);

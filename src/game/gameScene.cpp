@@ -48,6 +48,27 @@ void addGameScene(SceneManager& scenes, GameSceneDeps deps) {
   scenes.add(kGameScene, [shared] { return std::make_unique<GameScene>(shared); });
 }
 
+std::vector<WordRecord> wordAnimationOrder(std::vector<WordRecord> words,
+                                           std::optional<std::pair<int, int>> attach) {
+  std::vector<WordRecord> order;
+  auto take = [&](auto matches) {
+    const auto it = std::find_if(words.begin(), words.end(), matches);
+    if (it == words.end()) return;
+    order.push_back(*it);
+    words.erase(it);
+  };
+  if (attach) {
+    take([&](const WordRecord& w) {
+      return std::any_of(w.tiles.begin(), w.tiles.end(), [&](const WordSquare& s) {
+        return s.r == attach->first && s.c == attach->second;
+      });
+    });
+  }
+  take([](const WordRecord& w) { return w.main; });
+  order.insert(order.end(), words.begin(), words.end());
+  return order;
+}
+
 GameScene::GameScene(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
 
 GameScene::~GameScene() {
@@ -190,29 +211,10 @@ void GameScene::play() {
   const int newScore = oldScore + scored.totalScore;
   display_->setScoreDataOnly(newScore);
 
-  // The attach word first, then the main word, then the rest in list order.
-  std::vector<WordRecord> left = scored.words;
-  auto takeFirst = [&left](auto matches) -> std::optional<WordRecord> {
-    const auto it = std::find_if(left.begin(), left.end(), matches);
-    if (it == left.end()) return std::nullopt;
-    WordRecord word = *it;
-    left.erase(it);
-    return word;
-  };
   double delay = 0;
-  if (attach) {
-    if (auto word = takeFirst([&](const WordRecord& w) {
-          return std::any_of(w.tiles.begin(), w.tiles.end(), [&](const WordSquare& s) {
-            return s.r == attach->first && s.c == attach->second;
-          });
-        })) {
-      delay = animateWord(*word, delay);
-    }
+  for (const WordRecord& word : wordAnimationOrder(scored.words, attach)) {
+    delay = animateWord(word, delay);
   }
-  if (auto word = takeFirst([](const WordRecord& w) { return w.main; })) {
-    delay = animateWord(*word, delay);
-  }
-  for (const WordRecord& word : left) delay = animateWord(word, delay);
 
   if (rules.checkComplete() && deps.onComplete) {
     deps.onComplete(CompletionRequest{*display_, store, *view_, *summary_, journey_, level_, game_,

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scenes.h"
 #include "foundation/dbug.h"
@@ -52,6 +54,11 @@ struct GameSceneDeps {
   // Runs when a legal move covers an end square; empty: nothing more than the move flow.
   CompletionHook onComplete{};
 };
+
+// The order in which a move's words animate: the first word with a square at the attach point
+// (when there is one), then the first remaining main word, then the rest in list order.
+std::vector<WordRecord> wordAnimationOrder(std::vector<WordRecord> words,
+                                           std::optional<std::pair<int, int>> attach);
 
 // Registers the scene "game" (and the general dialog, when it is not registered yet). The
 // animation store is made here and lives as long as the scene manager.

@@ -95,6 +95,7 @@ TEST_P(RightHandPlace, OnlyTheShownBoxAnswers) {
 }
 
 using B = GameActionBoard;
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     GameActionBoard, RightHandPlace,
     ::testing::Values(
@@ -110,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         RightCase{"after recallInvisible then showRecall", {&B::recallInvisible, &B::showRecall},
                   {"recall"}, true, false}),
     [](const auto& info) { return test::caseName(info.param.what); });
+// clang-format on
 
 TEST(GameActionBoard, PlayIsSilentAndRunsItsAction100MsAfterTheTap) {
   BarWorld w;

@@ -21,8 +21,8 @@ namespace vt {
 namespace {
 
 using namespace constants;
-using test::BoardText;
 using test::boardFrom;
+using test::BoardText;
 
 const BoardText kOpen = {".......", ".......", ".......", ".......",
                          ".......", ".......", "......."};
@@ -56,16 +56,15 @@ TEST(GameGrid, CellsStandAtTheirSlotPositionsInContentUnits) {
 
 TEST(GameGrid, FirstUpdateDrawsEverySquareWithItsPicture) {
   GridWorld w;
-  DataGrid grid = boardFrom({"x......", ".A_#...", "..b.r..", ".q.....", ".......", ".......",
-                             "......0"});
+  DataGrid grid =
+      boardFrom({"x......", ".A_#...", "..b.r..", ".q.....", ".......", ".......", "......0"});
   grid.set(5, 5, TT_WHITE, TS_TW, std::nullopt);
   grid.set(6, 6, TT_RED, TS_DL, std::nullopt);
   w.grid.update(grid);
   const std::map<std::pair<int, int>, std::string> frames = {
-      {{1, 2}, "GS_EMPTY"}, {{2, 2}, "Y_A"},      {{2, 3}, "Y_blank"},
-      {{2, 4}, "Y_black"},  {{3, 3}, "GS_END"},   {{3, 5}, "GS_START"},
-      {{4, 2}, "G_Q"},      {{5, 5}, "GS_TW"},    {{6, 6}, "GS_START_DL"},
-      {{7, 7}, "GS_EMPTY"}};
+      {{1, 2}, "GS_EMPTY"},    {{2, 2}, "Y_A"},      {{2, 3}, "Y_blank"}, {{2, 4}, "Y_black"},
+      {{3, 3}, "GS_END"},      {{3, 5}, "GS_START"}, {{4, 2}, "G_Q"},     {{5, 5}, "GS_TW"},
+      {{6, 6}, "GS_START_DL"}, {{7, 7}, "GS_EMPTY"}};
   for (const auto& [square, frame] : frames) {
     const GameCell& cell = w.grid.getTile(square.first, square.second);
     ASSERT_TRUE(cell.contentImage) << frame;
@@ -158,6 +157,7 @@ BoardText with(char square) {
 constexpr double kHalfSlotX = 37.4 / 2;
 constexpr double kHalfSlotY = 37.341562 / 2;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     GameGrid, NearestSquare,
     ::testing::Values(
@@ -185,6 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"xxxxxxx", "xxxxxxx", "xxxxxxx", "xxxAxxx", "xxxxxxx", "xxxxxxx", "xxxxxx_"},
                  {4, 4}, {}, {}, std::nullopt}),
     [](const auto& info) { return test::caseName(info.param.what); });
+// clang-format on
 
 TEST(GameGrid, TheDropBoxEdgesCountAsOnTheBoard) {
   GridWorld w;
@@ -237,16 +238,16 @@ std::vector<FlashSeen> flashes(GridWorld& w) {
 
 TEST(GameGrid, FlashSpecialsFlashesEmptyBonusThenStartThenEndSquares) {
   GridWorld w;
-  DataGrid grid = boardFrom({"r......", "b......", ".......", ".......", ".......", ".......",
-                             "......."});
+  DataGrid grid =
+      boardFrom({"r......", "b......", ".......", ".......", ".......", ".......", "......."});
   grid.set(3, 1, TT_WHITE, TS_DL, std::nullopt);
   grid.set(3, 2, TT_WHITE, TS_DW, std::nullopt);
   grid.set(3, 3, TT_WHITE, TS_TL, std::nullopt);
   grid.set(3, 4, TT_WHITE, TS_TW, std::nullopt);
-  grid.set(4, 1, TT_RED, TS_TW, std::nullopt);   // start colour and timing, not the bonus's
+  grid.set(4, 1, TT_RED, TS_TW, std::nullopt);     // start colour and timing, not the bonus's
   grid.set(4, 2, TT_BLUE, TS_DL, NULL_LETTER[0]);  // the empty marker is still empty
-  grid.set(5, 1, TT_WHITE, TS_DL, 'A');           // lettered: no flash
-  grid.set(5, 2, TT_RED, TS_NONE, '#');           // a black tile on a start square: no flash
+  grid.set(5, 1, TT_WHITE, TS_DL, 'A');            // lettered: no flash
+  grid.set(5, 2, TT_RED, TS_NONE, '#');            // a black tile on a start square: no flash
   grid.set(5, 3, TT_BLUE, TS_NONE, 'Z');
   w.grid.update(grid);
   w.grid.flashSpecials();
@@ -274,7 +275,7 @@ TEST(GameGrid, FlashSpecialsFlashesEmptyBonusThenStartThenEndSquares) {
   w.engine.advance(700);
   EXPECT_DOUBLE_EQ(alphaAt({3, 1}), 1);
   EXPECT_DOUBLE_EQ(alphaAt({1, 1}), 0);
-  w.engine.advance(1000);  // 1700
+  w.engine.advance(1000);                 // 1700
   EXPECT_DOUBLE_EQ(alphaAt({3, 1}), -1);  // gone at 1400
   EXPECT_DOUBLE_EQ(alphaAt({1, 1}), 1);
   EXPECT_DOUBLE_EQ(alphaAt({2, 1}), 0);

@@ -25,8 +25,8 @@ namespace vt {
 namespace {
 
 using namespace constants;
-using test::BoardText;
 using test::boardFrom;
+using test::BoardText;
 
 const BoardText kOpen = {".......", ".......", ".......", ".......",
                          ".......", ".......", "......."};
@@ -152,9 +152,15 @@ struct Spot {
   double dx = 0;
   double dy = 0;
 };
-Spot sq(int row, int col, double dx = 0, double dy = 0) { return {Spot::Square, double(row), double(col), dx, dy}; }
-Spot slot(int n) { return {Spot::Slot, double(n)}; }
-Spot at(double x, double y) { return {Spot::At, x, y}; }
+Spot sq(int row, int col, double dx = 0, double dy = 0) {
+  return {Spot::Square, double(row), double(col), dx, dy};
+}
+Spot slot(int n) {
+  return {Spot::Slot, double(n)};
+}
+Spot at(double x, double y) {
+  return {Spot::At, x, y};
+}
 
 struct Move {
   char letter;
@@ -186,8 +192,10 @@ class Drops : public ::testing::TestWithParam<DropCase> {
         const Point c = w.square(int(s.a), int(s.b));
         return {c.x + s.dx, c.y + s.dy};
       }
-      case Spot::Slot: return w.rack.slotCentre(int(s.a));
-      case Spot::At: return {s.a, s.b};
+      case Spot::Slot:
+        return w.rack.slotCentre(int(s.a));
+      case Spot::At:
+        return {s.a, s.b};
     }
     return {};
   }
@@ -226,6 +234,7 @@ const std::string kFive = "ABCDE";
 // Below the rack band, where the action bar is.
 const Spot kActionBar = at(160, 400);
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     GameRack, Drops,
     ::testing::Values(
@@ -270,6 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"onto the band below the tile row goes home", kOpen, kQ, {},
                  {'F', at(100, 307.153 + 33.947 + 3)}, {{'F', 6, std::nullopt}}, false}),
     [](const auto& info) { return test::caseName(info.param.what); });
+// clang-format on
 
 TEST(GameRack, ATileFollowsTheFingerWhileDragged) {
   RackWorld w;
@@ -500,7 +510,8 @@ TEST(GameRack, ShuffleIsNeverTheIdentityAndClosesTheTilesUp) {
   // Tiles standing in slots 2, 5 and 7 close up into slots 1 to 3, never in their old order.
   for (int round = 0; round < 30; ++round) {
     RackWorld w(kOpen, "XAYZBWCV");
-    for (char gone : {'X', 'Y', 'Z', 'W', 'V'}) w.rack.putLetterOnRack(w.slotOf(gone), std::nullopt);
+    for (char gone : {'X', 'Y', 'Z', 'W', 'V'})
+      w.rack.putLetterOnRack(w.slotOf(gone), std::nullopt);
     for (int r = 0; r < round; ++r) w.engine.random().unit();
     w.rack.shuffle();
     std::string after;

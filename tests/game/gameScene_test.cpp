@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <tuple>
 
+#include "game/gameActionBoard.h"
+#include "game/gameRack.h"
 #include "game/gameSceneWorld.h"
 #include "game/gameScoreBoard.h"
 #include "graphics/popupDialog.h"
@@ -29,6 +32,20 @@ void collectTexts(const DisplayObject& object, std::vector<std::string>& out) {
   }
 }
 
+DisplayObject* findNamed(Group& group, const std::string& name) {
+  for (std::size_t i = 0; i < group.numChildren(); ++i) {
+    if (group.child(i).name == name) return &group.child(i);
+  }
+  return nullptr;
+}
+
+// A tap at the centre of an object's box on the screen.
+void tapCentre(GameScreenWorld& w, const DisplayObject& object) {
+  const auto box = object.contentBounds();
+  ASSERT_TRUE(box.has_value());
+  w.tap({box->x + box->width / 2, box->y + box->height / 2});
+}
+
 TEST(GameScene, FreshBoardFromItsFileWithTheNameAsTitleAndNothingInProgress) {
   GameScreenWorld w;
   const DataGame& record = w.scene().record();
@@ -37,6 +54,8 @@ TEST(GameScene, FreshBoardFromItsFileWithTheNameAsTitleAndNothingInProgress) {
   EXPECT_EQ(record.getScore(), 0);
   EXPECT_EQ(record.getGrid(), w.summary().getGrid());
   EXPECT_EQ(w.display().scoreBoard().msg().backgroundText(), "Yellow Tiles");
+  // A fresh board flashes its special squares (the end square here).
+  EXPECT_GT(w.engine.transitions().count(), 0u);
   EXPECT_FALSE(
       w.progress.getGameDetails("01J_TUTORIAL_1", "10GROUP_FIRST_STEPS", "02Yellow").isCurrentGame);
 }
@@ -118,6 +137,15 @@ TEST(GameScene, RefusedMovesLeaveTheTilesAndShowTheRulesText) {
     EXPECT_EQ(w.scene().record().getMoves(), 0);
     EXPECT_EQ(w.scene().record().getScore(), 0);
     EXPECT_EQ(w.scene().record().getGrid(), w.summary().getGrid());
+    // OK closes the dialog; the recall box then brings the tiles home with its sound.
+    tapCentre(w, *findNamed(*w.engine.scenes().view(kPopupDialog), "OK"));
+    w.wait(400);
+    EXPECT_FALSE(w.engine.scenes().overlay()) << c.move;
+    const int buttons = w.plays("button");
+    tapCentre(w, *w.display().actionBoard().rbox());
+    w.wait(150);
+    EXPECT_TRUE(w.display().getPlacedTiles().empty()) << c.move;
+    EXPECT_EQ(w.plays("button"), buttons + 2) << c.move;  // the box's click and the recall
   }
 }
 
@@ -133,23 +161,52 @@ TEST(GameScene, PlayWithNoTileOnTheBoardOnlySoundsTheError) {
 TEST(GameScene, PlayDuringTheLastMovesAnimationsBringsThemToRestAtOnce) {
   GameScreenWorld w;
   w.wait(4000);
-  w.playMove("46E");
-  w.wait(500);  // two of CATE's four tiles have begun to spin; no count-up yet
+  const int spinsBefore = w.plays("yellowrotate");
+  w.playMove("46E");  // CATE: four spins at 0, 350, 700 and 1050 ms, then its count-up
+  w.wait(500);        // two have begun; no count-up yet, the bubble not started
+  EXPECT_EQ(w.plays("yellowrotate") - spinsBefore, 2);
   const int firstScore = w.scene().record().getScore();
-  const int spinsSoFar = w.plays("yellowrotate");
   EXPECT_EQ(w.display().getScoreDisplayOnly(), 0);
-  w.playMove("54S");  // CATS down through the T... or whatever the rules make of it
-  // The first move's pending count-up was applied at once, and its unstarted spins never ran.
-  EXPECT_GE(w.display().getScoreDisplayOnly(), firstScore);
-  w.wait(40);
-  // Only the second move's bubble is left.
-  EXPECT_EQ(w.scene().liveBubbles(), 1u);
+  ASSERT_EQ(w.scene().liveBubbles(), 1u);
+  w.layMove("54S");  // AS down from the A
+  w.tap(w.playButton());
+  w.wait(100);  // the play action runs now
+  // The first move's pending count-up was applied at once and its bubble, not yet started,
+  // removed with its motion; the ticker holds no points of the first move.
+  EXPECT_EQ(w.display().getScoreDisplayOnly(), firstScore);
+  for (const auto& record : w.display().scoreBoard().msg().records()) {
+    EXPECT_EQ(record.str.find('+'), std::string::npos) << record.str;
+  }
+  EXPECT_EQ(w.scene().liveBubbles(), 1u);  // the second move's own
   w.wait(10000);
+  // The first move's two spins that had not begun never ran: only AS's two came after.
+  EXPECT_EQ(w.plays("yellowrotate") - spinsBefore, 4);
   EXPECT_EQ(w.display().getScoreDisplayOnly(), w.scene().record().getScore());
+  EXPECT_GT(w.scene().record().getScore(), firstScore);
   EXPECT_EQ(w.scene().record().getMoves(), 2);
-  EXPECT_LT(w.plays("yellowrotate") - spinsSoFar, 8);
   EXPECT_EQ(w.scene().liveBubbles(), 0u);
+  EXPECT_EQ(w.scene().bubbleMotions(), 0u);
   EXPECT_EQ(w.scene().store().size(), 0u);
+  // Every picture came to rest upright at full size.
+  for (int c = 3; c <= 6; ++c) {
+    const DisplayTile t = w.display().getDisplayTile(4, c);
+    ASSERT_TRUE(t.picture) << c;
+    EXPECT_DOUBLE_EQ(t.picture->xScale, 1) << c;
+    EXPECT_DOUBLE_EQ(std::fmod(t.picture->rotation, 360), 0) << c;
+  }
+}
+
+TEST(GameScene, ASoftCutOffFadesAShownBubbleWithin35Ms) {
+  GameScreenWorld w;
+  w.wait(4000);
+  w.playMove("46E");
+  w.wait(1400 + 800);  // the bubble shows and spirals
+  ASSERT_EQ(w.scene().bubbleMotions(), 1u);
+  w.scene().play();  // PLAY with nothing laid: the cut-off, then the error sound
+  EXPECT_EQ(w.scene().liveBubbles(), 1u);
+  w.wait(40);
+  EXPECT_EQ(w.scene().liveBubbles(), 0u);
+  EXPECT_EQ(w.scene().bubbleMotions(), 0u);
 }
 
 TEST(GameScene, LeavingDuringAnimationsLeavesNothingRunning) {
@@ -176,6 +233,8 @@ TEST(GameScene, LeavingDuringAnimationsLeavesNothingRunning) {
     EXPECT_EQ(w.scene().bubbleMotions(), 0u);
     EXPECT_EQ(w.soundsPlaying(), 0u);
     EXPECT_FALSE(w.display().bound());
+    // The game's back key went with it: the listener from before the game is back (none).
+    EXPECT_FALSE(w.globals.storeBackKeyFunc && *w.globals.storeBackKeyFunc);
     w.wait(600);  // the scene change and the band's title coming back are over
     EXPECT_EQ(w.engine.scenes().current(), std::optional<std::string>("menu"));
     EXPECT_EQ(w.engine.transitions().count(), 0u);
@@ -195,6 +254,8 @@ TEST(GameScene, ASavedGameContinuesWithoutAFlash) {
   w.wait(300);
   w.enter();
   EXPECT_EQ(w.scene().record(), played);
+  // No flash of the special squares: nothing is fading on the screen.
+  EXPECT_EQ(w.engine.transitions().count(), 0u);
   EXPECT_EQ(w.display().scoreBoard().getScore(), played.getScore());
   EXPECT_EQ(w.display().scoreBoard().getMoves(), 1);
 }
@@ -312,6 +373,94 @@ TEST(GameScene, ASceneLeftWithoutItsExitCanBeEnteredAgain) {
   EXPECT_TRUE(w.display().bound());
   EXPECT_EQ(w.scene().record().getMoves(), 1);
   EXPECT_EQ(w.scene().liveBubbles(), 0u);
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+WordRecord word(std::string str, std::vector<std::pair<int, int>> squares, bool main = false) {
+  WordRecord w{std::move(str), {}, main, 1};
+  for (auto [r, c] : squares) w.tiles.push_back({r, c, constants::TT_WHITE, 0, 'A', true});
+  return w;
+}
+
+TEST(GameScene, WordsAnimateAttachWordFirstThenTheMainWordThenTheRest) {
+  const WordRecord across = word("ACROSS", {{4, 1}, {4, 2}}, true);
+  const WordRecord down = word("DOWN", {{3, 2}, {4, 2}});
+  const WordRecord other = word("OTHER", {{5, 5}, {5, 6}});
+  const WordRecord touching = word("TOUCH", {{2, 2}, {3, 3}});
+  using Pos = std::optional<std::pair<int, int>>;
+  const struct {
+    const char* rule;
+    std::vector<WordRecord> words;
+    Pos attach;
+    std::vector<std::string> order;
+  } cases[] = {
+      {"no attach point: the main word, then list order",
+       {down, across, other},
+       std::nullopt,
+       {"ACROSS", "DOWN", "OTHER"}},
+      {"the attach word before the main word",
+       {across, other, touching},
+       Pos{{3, 3}},
+       {"TOUCH", "ACROSS", "OTHER"}},
+      {"an attach word that is also main runs once, first",
+       {down, across, other},
+       Pos{{4, 1}},
+       {"ACROSS", "DOWN", "OTHER"}},
+      {"no main word: list order after the attach word",
+       {other, down, touching},
+       Pos{{3, 2}},
+       {"DOWN", "OTHER", "TOUCH"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> order;
+    for (const auto& w : wordAnimationOrder(c.words, c.attach)) order.push_back(w.str);
+    EXPECT_EQ(order, c.order) << c.rule;
+  }
+}
+
+TEST(GameScene, GreenSquaresOfAWordJumpAndEveryOtherSquareSpins) {
+  test::GameScreenWorld w(
+      {.journey = "02J_MEADOW_WALKS", .level = "30GROUP_MILLPOND", .game = "04Heron"});
+  w.wait(4000);
+  w.playMove("22H 32E");  // HE down from the start square
+  w.wait(6000);
+  const int jumps = w.plays("greenjump");
+  const int spins = w.plays("yellowrotate");
+  w.playMove("42S 44I 45N");  // HES down and SHIN across the green H at 4,3
+  w.wait(8000);
+  EXPECT_EQ(w.plays("greenjump") - jumps, 1);
+  EXPECT_EQ(w.plays("yellowrotate") - spins, 3 + 3);  // HES, and S, I, N of SHIN
+  // A square that spun twice (the S) turned back upright.
+  const DisplayTile s = w.display().getDisplayTile(4, 2);
+  ASSERT_TRUE(s.picture);
+  EXPECT_DOUBLE_EQ(std::fmod(s.picture->rotation, 360), 0);
+  EXPECT_DOUBLE_EQ(s.picture->xScale, 1);
+}
+
+TEST(GameScene, ACompletedSavedGameShowsDoneAndAFixedRack) {
+  CompletionHook hook = [](const CompletionRequest& done) { done.display.setComplete(); };
+  test::GameScreenWorld w({.hook = hook});
+  w.wait(4000);
+  w.playMove("42S 46H 47E");  // SCATHE reaches the end square
+  EXPECT_TRUE(w.scene().record().getComplete());
+  w.wait(6000);
+  w.scene().exit();
+  w.wait(300);
+  w.enter();
+  EXPECT_TRUE(w.scene().record().getComplete());
+  EXPECT_TRUE(w.display().rack().fixed());
+  std::vector<std::string> texts;
+  collectTexts(*w.display().actionBoard().playBtn(), texts);
+  EXPECT_EQ(texts, std::vector<std::string>{"DONE"});
+  // DONE exits.
+  w.tapPlay();
+  w.wait(300);
+  EXPECT_EQ(w.engine.scenes().current(), std::optional<std::string>("menu"));
 }
 
 }  // namespace

@@ -149,8 +149,8 @@ TEST(RenderedGameBoard, EverySquareKindWhileTheSpecialsFlash) {
   for (int c = 1; c <= 7; ++c) grid.set(7, c, TT_BLACK, TS_NONE, std::nullopt);
   DataGame game;
   game.setGrid(grid);
-  game.setLetters({'A', 'B', '#', 'C', 'D', 'E', 'F', 'G', 'H', '#', 'I', 'J', 'K', 'L', 'M', 'N',
-                   'O', 'P', 'Q', 'R', 'S', 'T', 'U', 'V', 'W'});
+  game.setLetters({'A', 'B', '#', 'C', 'D', 'E', 'F', 'G', 'H', '#', 'I', 'J', 'K',
+                   'L', 'M', 'N', 'O', 'P', 'Q', 'R', 'S', 'T', 'U', 'V', 'W'});
   s.show(game);
   s.engine.advance(1);
   s.renderAndSave("board_every_square");
