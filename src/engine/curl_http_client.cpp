@@ -402,8 +402,8 @@ void CurlHttpClient::launch(Transfer& transfer, const std::vector<std::string>& 
     for (std::size_t i = 0; i < addresses.size(); ++i) entry += (i ? "," : "") + addresses[i];
     transfer.resolved.reset(curl_slist_append(nullptr, entry.c_str()));
   }
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(transfer.deadline -
-                                                                          SteadyClock::now());
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(transfer.deadline - SteadyClock::now());
   if (left.count() <= 0) {
     fail(transfer, failure(HttpError::TimedOut, "no reply within the time-out"));
   } else if (!transfer.configure(left)) {
@@ -478,8 +478,8 @@ void CurlHttpClient::takeAnswers() {
     if (found == transfers_.end() || !found->second->lookingUp) continue;  // cancelled
     Transfer& transfer = *found->second;
     if (addresses.empty()) {
-      fail(transfer, failure(HttpError::ConnectFailed,
-                             "cannot resolve host name " + transfer.endpoint.host));
+      fail(transfer,
+           failure(HttpError::ConnectFailed, "cannot resolve host name " + transfer.endpoint.host));
     } else {
       launch(transfer, addresses);
     }

@@ -24,7 +24,8 @@ std::optional<DeclaredSize> make(std::uint64_t width, std::uint64_t height) {
 }
 
 std::optional<DeclaredSize> png(const Bytes& head, std::size_t got) {
-  static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P',  'N',  'G',
+                                                           '\r', '\n', 0x1a, '\n'};
   if (got < 24 || !std::equal(kSignature.begin(), kSignature.end(), head.begin())) {
     return std::nullopt;
   }
@@ -49,7 +50,7 @@ std::optional<DeclaredSize> jpeg(std::ifstream& in) {
       if (!in.read(reinterpret_cast<char*>(&marker[1]), 1)) return std::nullopt;
     }
     const unsigned char type = marker[1];
-    if (type == 0xD9 || type == 0xDA) return std::nullopt;  // end, or data before any frame
+    if (type == 0xD9 || type == 0xDA) return std::nullopt;         // end, or data before any frame
     if (type == 0x01 || (type >= 0xD0 && type <= 0xD7)) continue;  // no length
     if (!in.read(reinterpret_cast<char*>(marker), 2)) return std::nullopt;
     const unsigned length = be16(marker);

@@ -15,8 +15,8 @@ namespace vt {
 
 // In the order they are defined.
 inline constexpr std::array<std::string_view, 12> kParticleTypeNames = {
-    "Flash",         "FairyDust",  "FlashF",     "Fireflies",  "SmokeF",     "Star",
-    "Rocket",        "StarsAndSmoke", "Explosion1", "Explosion2", "Explosion3", "Smoke"};
+    "Flash",  "FairyDust",     "FlashF",     "Fireflies",  "SmokeF",     "Star",
+    "Rocket", "StarsAndSmoke", "Explosion1", "Explosion2", "Explosion3", "Smoke"};
 
 // One type's settings; the picture is the resource path "images/<file>". Fatal for a name that
 // is not one of the twelve.

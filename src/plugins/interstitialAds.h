@@ -12,9 +12,9 @@ enum class AdPhase { Init, Loaded, Failed, Shown, Closed };
 struct AdEvent {
   AdPhase phase = AdPhase::Init;
   bool isError = false;
-  std::string type{};       // "interstitial"
+  std::string type{};         // "interstitial"
   std::string placementId{};  // nothing for the set-up's end
-  std::string response{};   // the error text of a failure, with the provider's code
+  std::string response{};     // the error text of a failure, with the provider's code
 };
 
 using AdListener = std::function<void(const AdEvent&)>;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <system_error>
 #include <utility>
 
 #include "foundation/constants.h"
@@ -203,38 +205,41 @@ void FbFuncs::pictureReply(const SocialEvent& event) {
     ctx_.log.vtprint("picture reply without an http address", Channel::fb);
     return;
   }
-  const auto target = ctx_.files.pathFor(constants::FB_PIC_FILE, Base::documents);
+  const auto target = ctx_.files.pathFor(kPictureDownloadFile, Base::documents);
   if (!target) return;
   if (pictureDownload_ != 0) ctx_.http.cancel(pictureDownload_);
-  pictureDownload_ = ctx_.http.download(
-      *url, *target, kPictureTimeout, kMaxPictureBytes,
-      [this, alive = std::weak_ptr<bool>(alive_)](const HttpResult& result) {
-        if (alive.expired()) return;
-        pictureDownload_ = 0;
-        fbNetworkImageDownload(result);
-      });
+  pictureDownload_ =
+      ctx_.http.download(*url, *target, kPictureTimeout, kMaxPictureBytes,
+                         [this, alive = std::weak_ptr<bool>(alive_)](const HttpResult& result) {
+                           if (alive.expired()) return;
+                           pictureDownload_ = 0;
+                           fbNetworkImageDownload(result);
+                         });
 }
 
 void FbFuncs::fbNetworkImageDownload(const HttpResult& result) {
   if (!result.ok()) {
-    ctx_.log.vtprint(std::string("picture download failed: ") + httpErrorName(*result.error) +
-                         " " + result.detail,
+    ctx_.log.vtprint(std::string("picture download failed: ") + httpErrorName(*result.error) + " " +
+                         result.detail,
                      Channel::fb);
     return;
   }
-  // Only a whole 200 reply that decodes as a picture of a sane size is kept.
-  const auto path = ctx_.files.pathFor(constants::FB_PIC_FILE, Base::documents);
-  bool good = result.status == 200 && path.has_value();
-  if (good) {
-    good = ctx_.engine.pictures().load(path->string()).has_value();
-    ctx_.engine.pictures().forget(path->string());
-  }
-  if (!good) {
+  // Only a whole 200 reply that decodes as a picture of a sane size takes the picture's place;
+  // anything else is removed, and the picture there before (or the default one) stays.
+  const auto staged = ctx_.files.pathFor(kPictureDownloadFile, Base::documents);
+  const auto picture = ctx_.files.pathFor(constants::FB_PIC_FILE, Base::documents);
+  if (!staged || !picture) return;
+  Pictures& pictures = ctx_.engine.pictures();
+  bool good = result.status == 200 && pictures.load(staged->string()).has_value();
+  pictures.forget(staged->string());
+  std::error_code error;
+  if (good) std::filesystem::rename(*staged, *picture, error);
+  if (!good || error) {
     ctx_.log.vtprint("downloaded picture refused", Channel::fb);
-    fbRemovePicFile();
-    ctx_.globals.fbdata->sWrite("PICTURE", "N");
+    ctx_.files.deleteFile(kPictureDownloadFile);
     return;
   }
+  pictures.forget(picture->string());  // the old one may be loaded still
   ctx_.globals.fbdata->sWrite("PICTURE", "Y");
   if (ctx_.globals.fscreen && ctx_.globals.fscreen->getName() == "FACEBOOK") {
     after(kRedrawDelayMs, [this] { redrawFacebookScreen(); });
@@ -319,8 +324,8 @@ std::string FbFuncs::inviteText(int n, int p) {
     return "Invited " + ns + " new friends, +" + ns +
            " reveals. Also invited a previously invited friends.";
   }
-  if (n == 1) return "Invited 1 new friends, +1 reveal. Also invited " + ps +
-                     " previously invited friends.";
+  if (n == 1)
+    return "Invited 1 new friends, +1 reveal. Also invited " + ps + " previously invited friends.";
   return "Invited " + ns + " new friends, +" + ns + " reveals. Also invited " + ps +
          " previously invited friends.";
 }
@@ -361,7 +366,8 @@ void FbFuncs::inviteResult(const std::string& response) {
         if (ctx_.globals.fbInvite) ctx_.globals.fbInvite();
       });
     }
-    after(kRewardSoundDelayMs + kInviteRewardStepMs * n, [this] { ctx_.globals.fbInvite = nullptr; });
+    after(kRewardSoundDelayMs + kInviteRewardStepMs * n,
+          [this] { ctx_.globals.fbInvite = nullptr; });
   };
   auto open = [this, summary, close] {
     showPopupDialog(ctx_.engine.scenes(), {.text = summary, .image = "Y_eye", .okFunc = close});

@@ -84,9 +84,9 @@ GameApp::GameApp(Engine& engine, HttpClient& http, Plugins plugins, GameAppOptio
                                          scheduler_, log_);
   fb_ = std::make_unique<FbFuncs>(
       FbContext{globals_, plugins_.social, http_, files_, scheduler_, engine_, log_});
-  context_ = std::make_unique<StartupContext>(StartupContext{
-      engine_, globals_, files_, log_, layout_, scheduler_, plugins_, *events_, *fb_, console_,
-      [this](const std::string& link) { appLinks_->gotoUrl(link); }});
+  context_ = std::make_unique<StartupContext>(
+      StartupContext{engine_, globals_, files_, log_, layout_, scheduler_, plugins_, *events_, *fb_,
+                     console_, [this](const std::string& link) { appLinks_->gotoUrl(link); }});
   loading_ = std::make_unique<LoadingSequence>(*context_, [this] { loaded(); });
   entry_ = std::make_unique<Entry>(*context_);
 

@@ -55,6 +55,8 @@ class GameApp {
   void onLoaded(std::function<void(GameApp&)> fn) { onLoaded_ = std::move(fn); }
 
   Engine& engine() { return engine_; }
+  HttpClient& http() { return http_; }
+  Plugins plugins() { return plugins_; }
   Globals& globals() { return globals_; }
   const Files& files() const { return files_; }
   const DebugLog& log() const { return log_; }

@@ -21,9 +21,9 @@ void loadSounds(StartupContext& context) {
   for (const SoundFile& sound : kStartupSounds) {
     const std::string file(sound.file);
     const auto path = context.files.pathFor(file, Base::resource);
-    const auto loaded =
-        path && context.files.fileExists(file) ? context.engine.audio().load(path->string())
-                                               : std::nullopt;
+    const auto loaded = path && context.files.fileExists(file)
+                            ? context.engine.audio().load(path->string())
+                            : std::nullopt;
     if (!loaded) fatal("Missing sound " + file);
     context.globals.Sounds[std::string(sound.name)] = *loaded;
   }
@@ -46,8 +46,8 @@ void LoadingSequence::run() {
 
   g.dictionary = loadDictionary(ctx_.files, ctx_.log);
   g.static_ = std::make_shared<StaticLevelGameData>(ctx_.files, ctx_.log);
-  g.dynamic = std::make_shared<DynamicLevelGameData>(ctx_.files, ctx_.log, *g.static_,
-                                                     ctx_.events, ctx_.scheduler);
+  g.dynamic = std::make_shared<DynamicLevelGameData>(ctx_.files, ctx_.log, *g.static_, ctx_.events,
+                                                     ctx_.scheduler);
 
   g.settings->sWrite("PLAY_ADS", "YES");
 
@@ -59,7 +59,8 @@ void LoadingSequence::run() {
   auto particles = std::make_shared<ParticleKit>(ctx_.engine);
   defineParticleTypes(*particles, ctx_.files, ctx_.layout);
   g.Particles = std::move(particles);
-  g.TextVarlin = std::make_shared<const TileFonts>(makeTileFonts(ctx_.files, ctx_.engine.pictures()));
+  g.TextVarlin =
+      std::make_shared<const TileFonts>(makeTileFonts(ctx_.files, ctx_.engine.pictures()));
 
   loadSounds(ctx_);
 

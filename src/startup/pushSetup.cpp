@@ -51,7 +51,7 @@ void PushSetup::run() {
 void PushSetup::handIds() {
   ctx_.plugins.push.idsAvailable(
       [this, alive = std::weak_ptr<bool>(alive_)](const std::string& playerId,
-                                                   const std::optional<std::string>& token) {
+                                                  const std::optional<std::string>& token) {
         if (!alive.expired()) IdsAvailable(playerId, token);
       });
 }

@@ -13,9 +13,8 @@ namespace vt {
 
 namespace {
 
-constexpr std::array<const char*, 6> kFigureFrames = {"40_left_vt1",  "40_left_vt2",
-                                                      "40_left_vt3",  "40_right_vt1",
-                                                      "40_right_vt2", "40_right_vt3"};
+constexpr std::array<const char*, 6> kFigureFrames = {
+    "40_left_vt1", "40_left_vt2", "40_left_vt3", "40_right_vt1", "40_right_vt2", "40_right_vt3"};
 
 }  // namespace
 
@@ -32,7 +31,10 @@ void openSettingsStores(StartupContext& context) {
 
 SplashScene::SplashScene(StartupContext& context, LoadingSequence& sequence,
                          std::weak_ptr<bool> appAlive, RandomInt random)
-    : ctx_(context), sequence_(sequence), appAlive_(std::move(appAlive)), random_(std::move(random)) {
+    : ctx_(context),
+      sequence_(sequence),
+      appAlive_(std::move(appAlive)),
+      random_(std::move(random)) {
   if (!random_) {
     random_ = [&engine = ctx_.engine](int low, int high) {
       return engine.random().between(low, high);
@@ -56,8 +58,7 @@ void SplashScene::create(SceneEvent& event) {
   const double barWidth = kBarTiles * layout.LOCAL_TILE_W;
   const double barLeft = (layout.LOCAL_WIDTH - barWidth) / 2;
   const double barTop = layout.LOCAL_HEIGHT / 2;
-  Image& bar =
-      event.view.add<Image>(wholePicture(*barPicture), barWidth, layout.LOCAL_TILE_H);
+  Image& bar = event.view.add<Image>(wholePicture(*barPicture), barWidth, layout.LOCAL_TILE_H);
   bar.anchorX = 0;
   bar.anchorY = 0;
   bar.x = barLeft;

@@ -104,7 +104,8 @@ TEST_F(ProgramTest, AContentErrorIsLoggedAndEndsTheProgramWithAFailure) {
       runProgram("--documents '" + folder_.string() + "' --resources '" +
                  (folder_ / "empty_resources").string() + "' --quit-after-frames 5");
   EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_NE(run.output.find("vontaro: fatal: Missing picture images/loading.png"), std::string::npos)
+  EXPECT_NE(run.output.find("vontaro: fatal: Missing picture images/loading.png"),
+            std::string::npos)
       << run.output;
 }
 

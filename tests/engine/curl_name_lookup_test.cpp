@@ -126,9 +126,8 @@ class NamedServerTest : public ::testing::Test {
     http.Get("/stats", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("12,7,3,9", "text/plain");
     });
-    http.Get("/here", [](const httplib::Request&, httplib::Response& res) {
-      res.set_redirect("/stats");
-    });
+    http.Get("/here",
+             [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/stats"); });
     http.Get("/away", [this](const httplib::Request&, httplib::Response& res) {
       res.set_redirect(at("cdn.test", "/stats"));
     });

@@ -73,7 +73,8 @@ class FbFuncsTest : public ::testing::Test {
   double peeks() { return g.settings->sRead("EYES_COUNT").number(); }
   int rewardSounds() {
     int n = 0;
-    for (const auto& play : w.world.host.audio.plays()) n += play.path == "nav_sounds/yellowrotate.mp3";
+    for (const auto& play : w.world.host.audio.plays())
+      n += play.path == "nav_sounds/yellowrotate.mp3";
     return n;
   }
   std::filesystem::path picture() { return w.documents.path() / "fbPic.png"; }
@@ -241,7 +242,8 @@ TEST_F(FbFuncsTest, ALateReplyIsHandledByItsOwnKindNotTheNewestRequest) {
   EXPECT_EQ(fb("NAME"), "Ana Lee") << "the profile reply is still a profile";
   EXPECT_EQ(g.settings->sRead("SHOUTOUT_TS").number(), 0) << "and no shout-out stamp";
   // A profile reply arriving when a picture request is newest is not a picture reply.
-  social.reply(0, false, R"({"id":"4242","name":"Ana Lee","picture":{},"data":{"url":"http://p/x.png"}})");
+  social.reply(0, false,
+               R"({"id":"4242","name":"Ana Lee","picture":{},"data":{"url":"http://p/x.png"}})");
   EXPECT_TRUE(http.requests().empty());
 }
 
@@ -269,8 +271,8 @@ TEST_F(FbFuncsTest, ThePictureDownloadKeepsOnlyAWholeSanePicture) {
       {"good", "https://cdn.example/p.png", 200, good, true},
       {"bad status", "https://cdn.example/p.png", 404, good, false},
       {"partial content", "https://cdn.example/p.png", 206, good, false},
-      {"too large", "https://cdn.example/p.png", 200, std::string(FbFuncs::kMaxPictureBytes + 1, 'x'),
-       false},
+      {"too large", "https://cdn.example/p.png", 200,
+       std::string(FbFuncs::kMaxPictureBytes + 1, 'x'), false},
       {"not a picture", "https://cdn.example/p.png", 200, "<html>hello</html>", false},
       {"declares 60000 x 60000", "https://cdn.example/p.png", 200, pngDeclaring(60000, 60000),
        false},
@@ -284,21 +286,32 @@ TEST_F(FbFuncsTest, ThePictureDownloadKeepsOnlyAWholeSanePicture) {
     front.calls.clear();
     const std::size_t before = http.requests().size();
     social.request("/me/picture", "GET", {}, "PIC");
-    social.reply(social.requests.size() - 1, false,
-                 R"({"data":{"url":")" + c.url + R"("}})");
+    social.reply(social.requests.size() - 1, false, R"({"data":{"url":")" + c.url + R"("}})");
     ASSERT_EQ(http.requests().size(), before + 1) << c.what;
     const auto& download = http.requests().back();
-    EXPECT_EQ(download.target, picture()) << c.what;
+    EXPECT_EQ(download.target, w.documents.path() / FbFuncs::kPictureDownloadFile) << c.what;
     EXPECT_EQ(download.maxBytes, FbFuncs::kMaxPictureBytes) << c.what;
     http.reply(download.id, c.status, c.body);
     http.poll();
     EXPECT_EQ(fb("PICTURE"), c.kept ? "Y" : "N") << c.what;
     EXPECT_EQ(std::filesystem::exists(picture()), c.kept) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(w.documents.path() / FbFuncs::kPictureDownloadFile))
+        << c.what;
     w.engine.advance(FbFuncs::kRedrawDelayMs);
-    EXPECT_EQ(front.calls, c.kept ? std::vector<std::string>{"reRender"}
-                                  : std::vector<std::string>{})
+    EXPECT_EQ(front.calls,
+              c.kept ? std::vector<std::string>{"reRender"} : std::vector<std::string>{})
         << c.what;
   }
+  // A bad download leaves the picture there before in place.
+  std::filesystem::copy_file(std::string(VT_SOURCE_RESOURCES) + "/images/loading.png", picture());
+  g.fbdata->sWrite("PICTURE", "Y");
+  social.request("/me/picture", "GET", {}, "PIC");
+  social.reply(social.requests.size() - 1, false, R"({"data":{"url":"https://cdn.example/p"}})");
+  http.reply(http.requests().back().id, 200, "<html>busy</html>");
+  http.poll();
+  EXPECT_EQ(fb("PICTURE"), "Y");
+  EXPECT_EQ(fileBytes(picture()), good);
+
   // Only web addresses are fetched.
   const std::size_t before = http.requests().size();
   social.request("/me/picture", "GET", {}, "PIC");

@@ -8,6 +8,7 @@
 
 #include "engine/particle_kit.h"
 #include "graphics/particleTypes.h"
+#include "graphics/sheetDescriptors.h"
 #include "startupWorld.h"
 
 namespace vt {
@@ -59,9 +60,9 @@ TEST(SplashScene, TheFigureStandsOnTheBarOneTileInOrSomewhereAlongIt) {
       EXPECT_EQ(random.asked[1], std::make_pair(1, 6));
       EXPECT_EQ(random.asked[2], std::make_pair(1, 170)) << "the bar less two tiles at 320 x 426";
     }
-    // The figure's frame is the one drawn.
-    const auto sheet = world.app->globals().gsi;  // not loaded yet
-    EXPECT_FALSE(sheet);
+    // The figure shows the frame drawn.
+    const LoadedSheet sheet = openSheet(world.app->files(), world.engine.pictures(), kFigureSheet);
+    EXPECT_EQ(figure->region().source, frameImage(sheet, c.frame)->region().source) << c.frame;
   }
 }
 
@@ -112,12 +113,14 @@ TEST(SplashScene, InTheSimulatorTheMenuFollows100MsAfterLoadingAndTheFigureGoes)
 }
 
 TEST(SplashScene, PlayAdsIsYesAfterEveryStart) {
-  test::TempFolder shared;
-  for (const char* before : {"NO", "YES", "MAYBE"}) {
-    StartupWorld world;
+  test::TempFolder player;
+  const char* left = "first start";
+  for (const char* before : {"NO", "YES", "MAYBE", "NO"}) {
+    StartupWorld world("simulator", {}, player.path());
     world.startAndLoad();
-    EXPECT_EQ(world.globals().settings->sRead("PLAY_ADS").toText(), "YES") << before;
+    EXPECT_EQ(world.globals().settings->sRead("PLAY_ADS").toText(), "YES") << "after " << left;
     world.globals().settings->sWrite("PLAY_ADS", before);
+    left = before;
   }
 }
 

@@ -32,12 +32,14 @@ class StandInMenu : public Scene {
 };
 
 struct StartupWorld {
+  // documentsFolder: the player's folder, kept from an earlier start; a fresh one when empty.
   explicit StartupWorld(const std::string& platform = "simulator",
-                        SplashScene::RandomInt random = {})
+                        SplashScene::RandomInt random = {},
+                        std::filesystem::path documentsFolder = {})
       : host(320, 426, platform) {
     GameAppOptions options;
     options.resources = VT_SOURCE_RESOURCES;
-    options.documents = documents.path();
+    options.documents = documentsFolder.empty() ? documents.path() : documentsFolder;
     options.console = [this](std::string_view line) { console.emplace_back(line); };
     options.splashRandom = std::move(random);
     app = std::make_unique<GameApp>(engine, http, fakes.plugins(), std::move(options));
