@@ -79,12 +79,13 @@ void CelebrationEffects::stopAllSounds() const {
   ctx_.engine.audio().stopAll();
 }
 
-void CelebrationEffects::playFor(AnimationStore& store, const std::string& tag,
-                                 const std::string& path, double ms, double fadeIn, double fadeOut,
-                                 std::function<void()> done) {
+void CelebrationEffects::playFor(AnimationStore& store, const std::string& owner,
+                                 const std::string& tag, const std::string& path, double ms,
+                                 double fadeIn, double fadeOut, std::function<void()> done) {
   struct Playing {
     std::optional<ChannelId> channel;
     TimerId fade = 0;
+    bool fading = false;  // our own fade-out, which ends the sound as planned
   };
   auto playing = std::make_shared<Playing>();
   const std::string fadeTag = tag + "_F";
@@ -92,19 +93,20 @@ void CelebrationEffects::playFor(AnimationStore& store, const std::string& tag,
   playing->channel =
       play(path, {.durationMs = ms,
                   .fadeInMs = fadeIn,
-                  .onComplete = [&store, &e, fadeTag, playing, done](bool completed) {
+                  .onComplete = [&store, &e, owner, fadeTag, playing, done](bool completed) {
                     // A sound shorter than asked ends before its fade is due.
                     e.timers().cancel(playing->fade);
                     store.complete(fadeTag);
-                    if (completed && done) done();
+                    // The chain goes on only while its owner runs: a cut-off stops it.
+                    if ((completed || playing->fading) && store.has(owner) && done) done();
                   }});
   if (!playing->channel) {
     // No sound to play: the chain goes on as if it had played, on the next step.
     if (done) {
       const std::string nextTag = tag + "_N";
-      const TimerId next = e.timers().after(0, [&store, nextTag, done] {
+      const TimerId next = e.timers().after(0, [&store, owner, nextTag, done] {
         store.complete(nextTag);
-        done();
+        if (store.has(owner)) done();
       });
       store.add(nextTag, {.timer = next}).on();
     }
@@ -113,6 +115,7 @@ void CelebrationEffects::playFor(AnimationStore& store, const std::string& tag,
   if (fadeOut > 0 && ms > fadeOut) {
     playing->fade = e.timers().after(ms - fadeOut, [&store, &e, fadeTag, playing, fadeOut] {
       store.complete(fadeTag);
+      playing->fading = true;
       if (playing->channel) e.audio().fadeOut(*playing->channel, fadeOut);
     });
     store.add(fadeTag, {.timer = playing->fade}).on();
@@ -264,7 +267,7 @@ double CelebrationEffects::FallingUp(const std::string& variant, int count, doub
                 auto stopAll = [this] { stopAllSounds(); };
                 auto sound = store->add(soundTag, {.softAlways = stopAll, .hard = stopAll});
                 sound.on();
-                playFor(*store, soundTag, "sounds/takeoff.mp3", 5000, 500, 500,
+                playFor(*store, soundTag, soundTag, "sounds/takeoff.mp3", 5000, 500, 500,
                         [sound] { sound.complete(); });
               } else {
                 spin(ref, tag, angle, 1000);
@@ -390,10 +393,10 @@ double CelebrationEffects::FallingDown(const std::string& variant, int count, do
       auto stopAll = [this] { stopAllSounds(); };
       auto sound = store->add(soundTag, {.softAlways = stopAll, .hard = stopAll});
       sound.on();
-      playFor(*store, soundTag, "sounds/wee.mp3", F, 500, 50, [=, this] {
-        playFor(*store, soundTag + "P", "sounds/para_sound.mp3", soundMs("sounds/para_sound.mp3"),
-                0, 0, [=, this] {
-                  playFor(*store, soundTag + "L", "sounds/lol.mp3", driftMs, 0, 1000,
+      playFor(*store, soundTag, soundTag, "sounds/wee.mp3", F, 500, 50, [=, this] {
+        playFor(*store, soundTag, soundTag + "P", "sounds/para_sound.mp3",
+                soundMs("sounds/para_sound.mp3"), 0, 0, [=, this] {
+                  playFor(*store, soundTag, soundTag + "L", "sounds/lol.mp3", driftMs, 0, 1000,
                           [sound] { sound.complete(); });
                 });
       });

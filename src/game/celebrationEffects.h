@@ -104,9 +104,11 @@ class CelebrationEffects {
   std::optional<ChannelId> play(const std::string& path, PlayOptions options = {});
   double soundMs(const std::string& path);
   void stopAllSounds() const;
-  // Plays for `ms` with fades; `fadeOut` runs on a timer registered in the store.
-  void playFor(AnimationStore& store, const std::string& tag, const std::string& path, double ms,
-               double fadeIn, double fadeOut, std::function<void()> done);
+  // Plays for `ms` with fades (the fade-out on a timer registered in the store), then runs
+  // `done` while the store still holds the entry `owner`.
+  void playFor(AnimationStore& store, const std::string& owner, const std::string& tag,
+               const std::string& path, double ms, double fadeIn, double fadeOut,
+               std::function<void()> done);
 
   // A place on the board at least 2 TW from every place in `taken`; the number of tries is
   // bounded, so a full board still gives a place (the one farthest from the others).

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -388,6 +389,47 @@ TEST(ParticleCelebrations, OverlappingStarsWakeTheKitOnceAndFreezeItOnce) {
   EXPECT_GE(most, 2) << "the stars overlap";
   EXPECT_EQ(w.effects.starCounter(), 0);
   expectNothingLeft(w);
+}
+
+}  // namespace
+}  // namespace vt
+
+namespace vt {
+namespace {
+
+TEST(CelebrationEffects, TheParachutistsSoundsFollowOneAnother) {
+  test::CelebrationWorld w;
+  auto& audio = w.gw.world.host.audio;
+  const auto path = [&](const char* name) {
+    return w.gw.files.pathFor(std::string("sounds/") + name, Base::resource)->string();
+  };
+  audio.setDuration(path("wee.mp3"), 10000);  // cut to the fall time
+  audio.setDuration(path("para_sound.mp3"), 700);
+  audio.setDuration(path("lol.mp3"), 20000);  // cut to the drift time
+  w.effects.FallingDown("GS", 1, 0, &w.view, &w.store);
+  w.engine.advance(20000);
+  std::vector<std::string> order;
+  for (const auto& p : audio.plays()) order.push_back(std::filesystem::path(p.path).filename());
+  EXPECT_EQ(order, (std::vector<std::string>{"wee.mp3", "para_sound.mp3", "lol.mp3"}));
+  ASSERT_EQ(audio.plays().size(), 3u);
+  EXPECT_EQ(audio.plays()[0].durationMs, 5000);
+  EXPECT_EQ(audio.plays()[0].fadeInMs, 500);
+  EXPECT_NEAR(audio.plays()[1].startMs - audio.plays()[0].startMs, 5000, 40);
+  EXPECT_EQ(w.view.numChildren(), 0u);
+  EXPECT_EQ(w.store.size(), 0u);
+  EXPECT_EQ(w.engine.timers().pendingCount(), 0u);
+}
+
+TEST(CelebrationEffects, SoftCutOffAlsoEndsTheCelebration) {
+  test::CelebrationWorld w;
+  w.effects.CouponTile("GS", 4, 0, &w.view, &w.store);
+  w.effects.Sparkles(0, 5000, &w.view, &w.store);
+  w.engine.advance(2000);
+  w.store.terminate("SOFT");
+  EXPECT_EQ(w.view.numChildren(), 0u);
+  EXPECT_EQ(w.store.size(), 0u);
+  EXPECT_TRUE(w.kit.world().emitters().empty());
+  EXPECT_GE(w.gw.world.host.audio.stopAllCount(), 1);
 }
 
 }  // namespace
