@@ -26,6 +26,14 @@ enum class BlendMode {
   Screen,  // 1 - (1 - source)(1 - destination)
 };
 
+// A generated fill in place of the plain colour, drawn only by renderers that support fill
+// effects (Renderer::supportsFillEffects); the item's fill colour tints it.
+enum class FillEffect {
+  None,
+  LenticularHalo,  // a soft radial glow with a bright lens-shaped core
+  Sunbeams,        // rays from the centre, turned by the seed
+};
+
 struct DrawItem {
   DrawKind kind = DrawKind::Rect;
   Affine transform;  // local units of `box` to content units
@@ -37,7 +45,9 @@ struct DrawItem {
   TextureId texture = 0;
   Box source;  // pixels in the texture
   BlendMode blend = BlendMode::Normal;
-  std::optional<Box> clip;  // content units; nothing outside it is drawn
+  std::optional<Box> clip;               // content units; nothing outside it is drawn
+  FillEffect effect = FillEffect::None;  // Circle only
+  double effectSeed = 0;                 // varies the effect's pattern
 };
 
 class DrawList {

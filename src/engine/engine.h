@@ -55,6 +55,8 @@ class Engine {
   double contentScale() const { return mapping_.scale; }
   double nowMs() const { return timers_.nowMs(); }
   double frameMs() const { return 1000.0 / options_.display.framesPerSecond; }
+  // Whether the renderer draws generated fills (FillEffect); without it a game leaves them out.
+  bool supportsFillEffects() const { return platform_.renderer.supportsFillEffects(); }
 
   // Moves time on by ms in frame-long steps (the last one shorter when ms is not a whole number
   // of frames), taking window events before each step. Nothing is drawn.

@@ -16,12 +16,16 @@ namespace vt {
 class HeadlessRenderer : public Renderer {
  public:
   void render(const DrawList& list, const ContentMapping& mapping) override;
+  // Records fill effects like every other item; a test may turn the support off.
+  bool supportsFillEffects() const override { return fillEffects_; }
+  void setFillEffects(bool supported) { fillEffects_ = supported; }
   int frames() const { return frames_; }
   const DrawList& lastFrame() const { return last_; }
   const ContentMapping& lastMapping() const { return mapping_; }
 
  private:
   int frames_ = 0;
+  bool fillEffects_ = true;
   DrawList last_;
   ContentMapping mapping_;
 };

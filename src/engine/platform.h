@@ -23,6 +23,8 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
   virtual void render(const DrawList& list, const ContentMapping& mapping) = 0;
+  // Whether it draws the generated fills of FillEffect (glows, rays); others ignore them.
+  virtual bool supportsFillEffects() const { return false; }
 };
 
 // Loads picture files into textures; nothing when the file is missing or unreadable.

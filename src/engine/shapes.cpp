@@ -31,8 +31,11 @@ void Rect::draw(DrawContext& ctx, const Affine& toContent, double alpha) const {
 }
 
 void Circle::draw(DrawContext& ctx, const Affine& toContent, double alpha) const {
-  ctx.list.add(
-      shapeItem(DrawKind::Circle, bounds(), toContent, alpha, fill, stroke, strokeWidth, ctx));
+  DrawItem item =
+      shapeItem(DrawKind::Circle, bounds(), toContent, alpha, fill, stroke, strokeWidth, ctx);
+  item.effect = effect;
+  item.effectSeed = effectSeed;
+  ctx.list.add(item);
 }
 
 bool Circle::hitsSelf(Point local) const {

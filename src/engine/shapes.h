@@ -31,6 +31,9 @@ class Circle : public DisplayObject {
   Rgba fill;
   Rgba stroke{0, 0, 0, 0};
   double strokeWidth = 0;
+  // A generated fill; set it only where the engine supports fill effects.
+  FillEffect effect = FillEffect::None;
+  double effectSeed = 0;
 
   Box bounds() const override { return anchoredBox(2 * radius, 2 * radius); }
 

@@ -33,6 +33,25 @@ PlayScenes::PlayScenes(PlayScenesDeps deps) : deps_(std::move(deps)) {
       .cancelRequests = deps_.cancelRequests,
   });
   addMenuScene(scenes, *menu_);
+
+  if (!globals.Particles || !globals.settings || !globals.fbdata) {
+    fatal("The scenes need the loaded particles and settings stores.");
+  }
+  effects_ = std::make_unique<CelebrationEffects>(CelebrationContext{
+      deps_.ui.engine, deps_.ui.layout, deps_.ui.gsi, *globals.Particles, deps_.files});
+  completion_ = std::make_unique<GameCompletion>(CompletionServices{
+      .ui = deps_.ui,
+      .files = deps_.files,
+      .catalogue = *globals.static_,
+      .progress = *globals.dynamic,
+      .events = deps_.events,
+      .settings = *globals.settings,
+      .fbdata = *globals.fbdata,
+      .effects = *effects_,
+      .log = &deps_.log,
+      .social = &deps_.plugins.social,
+      .rating = &deps_.plugins.rating,
+  });
   addGameScene(scenes, GameSceneDeps{
                            .ui = deps_.ui,
                            .files = deps_.files,
@@ -40,7 +59,7 @@ PlayScenes::PlayScenes(PlayScenesDeps deps) : deps_(std::move(deps)) {
                            .catalogue = *globals.static_,
                            .progress = *globals.dynamic,
                            .isWord = registryWordCheck(globals, deps_.files, deps_.log),
-                           .onComplete = completionHook(deps_),
+                           .onComplete = makeCompletionHook(*completion_),
                        });
   addExampleSolutionViewer(scenes, deps_.ui, deps_.files);
 }
@@ -48,7 +67,5 @@ PlayScenes::PlayScenes(PlayScenesDeps deps) : deps_(std::move(deps)) {
 PlayScenes::~PlayScenes() {
   if (deps_.ui.globals.instructions == instructions_) deps_.ui.globals.instructions.reset();
 }
-
-CompletionHook PlayScenes::completionHook(const PlayScenesDeps&) { return {}; }
 
 }  // namespace vt

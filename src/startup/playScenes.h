@@ -13,6 +13,8 @@
 #include "foundation/files.h"
 #include "foundation/globals.h"
 #include "foundation/scheduler.h"
+#include "game/celebrationEffects.h"
+#include "game/gameCompletion.h"
 #include "game/gameScene.h"
 #include "graphics/widgetContext.h"
 #include "menus/instructionBrowser.h"
@@ -45,13 +47,12 @@ class PlayScenes {
 
   MenuContext& menu() { return *menu_; }
 
-  // Where the completion of a game is handed its move (the completion screen fills it).
-  static CompletionHook completionHook(const PlayScenesDeps& deps);
-
  private:
   PlayScenesDeps deps_;
   std::shared_ptr<InstructionBrowser> instructions_;
   std::unique_ptr<MenuContext> menu_;
+  std::unique_ptr<CelebrationEffects> effects_;
+  std::unique_ptr<GameCompletion> completion_;
 };
 
 }  // namespace vt

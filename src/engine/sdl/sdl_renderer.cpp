@@ -72,6 +72,8 @@ void SdlRenderer::render(const DrawList& list, const ContentMapping& mapping) {
     if (!applyClip(item, mapping)) continue;
     if (item.kind == DrawKind::Texture) {
       drawTexture(item, mapping);
+    } else if (item.kind == DrawKind::Circle && item.effect != FillEffect::None) {
+      drawEffect(item, mapping);
     } else {
       drawShape(item, mapping);
     }
@@ -143,6 +145,62 @@ void SdlRenderer::drawShape(const DrawItem& item, const ContentMapping& mapping)
     }
     fillRuns(toSdl(item.stroke), item.blend);
   }
+}
+
+// The effect's picture, made once: a white, soft-edged disc of light whose alpha carries the
+// pattern. Drawn additively and tinted by the item's fill, it reads as light on what is below.
+SDL_Texture* SdlRenderer::effectTexture(FillEffect effect) {
+  TexturePtr& slot = effect == FillEffect::Sunbeams ? sunbeams_ : halo_;
+  if (slot) return slot.get();
+  constexpr int kSize = 256;
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) return nullptr;
+  const double pi = std::acos(-1.0);
+  for (int y = 0; y < kSize; ++y) {
+    auto* row =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < kSize; ++x) {
+      const double dx = (x + 0.5) / kSize * 2 - 1;
+      const double dy = (y + 0.5) / kSize * 2 - 1;
+      const double r = std::hypot(dx, dy);
+      const double fall = std::max(0.0, 1 - r);
+      double a = 0;
+      if (effect == FillEffect::Sunbeams) {
+        // Fourteen rays, alternately long and short, fading outwards, round a bright core.
+        const double angle = std::atan2(dy, dx);
+        const double ray = std::pow(0.5 + 0.5 * std::cos(14 * angle), 5);
+        const double longRay = 0.5 + 0.5 * std::cos(7 * angle + pi);
+        a = ray * std::pow(fall, 0.8) * (0.45 + 0.35 * longRay) + std::pow(fall, 5) * 0.9;
+      } else {
+        // A soft glow with a flat, bright lens across its middle.
+        const double lens = std::exp(-dy * dy / 0.004) * std::max(0.0, 1 - std::abs(dx) * 1.4);
+        a = std::pow(fall, 2.2) * 0.75 + lens * 0.5;
+      }
+      row[x] = static_cast<Uint32>(std::lround(std::clamp(a, 0.0, 1.0) * 255)) << 24 | 0xFFFFFF;
+    }
+  }
+  slot.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+  if (slot) SDL_SetTextureBlendMode(slot.get(), SDL_BLENDMODE_ADD);
+  return slot.get();
+}
+
+void SdlRenderer::drawEffect(const DrawItem& item, const ContentMapping& mapping) {
+  SDL_Texture* texture = effectTexture(item.effect);
+  if (texture == nullptr || item.fill.a <= 0) return;
+  const Box& b = item.box;
+  const SDL_FPoint centre = toPixels(item, mapping, {b.x + b.width / 2, b.y + b.height / 2});
+  const Affine& t = item.transform;
+  const double scaleX = std::hypot(t.a, t.b) * mapping.scale;
+  const double scaleY = std::hypot(t.c, t.d) * mapping.scale;
+  const float w = static_cast<float>(b.width * scaleX);
+  const float h = static_cast<float>(b.height * scaleY);
+  const SDL_FRect rect{centre.x - w / 2, centre.y - h / 2, w, h};
+  double angle = std::atan2(t.b, t.a) * 180 / std::acos(-1.0);
+  if (item.effect == FillEffect::Sunbeams) angle += item.effectSeed * 4;  // the seed turns the rays
+  const SDL_Color tint = toSdl(item.fill);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_RenderCopyExF(&renderer_, texture, nullptr, &rect, angle, nullptr, SDL_FLIP_NONE);
 }
 
 void SdlRenderer::outline(const DrawItem& item, const ContentMapping& mapping, bool ellipse,

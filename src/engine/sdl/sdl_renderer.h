@@ -11,6 +11,7 @@
 
 #include "engine/platform.h"
 #include "engine/sdl/scanline_fill.h"
+#include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sdl_pictures.h"
 
 namespace vt::sdl {
@@ -20,10 +21,14 @@ class SdlRenderer : public Renderer {
   SdlRenderer(SDL_Renderer& renderer, const SdlPictures& pictures);
 
   void render(const DrawList& list, const ContentMapping& mapping) override;
+  // Halos as a soft radial glow with a bright lens, sunbeams as a glow with turning rays.
+  bool supportsFillEffects() const override { return true; }
 
  private:
   void drawShape(const DrawItem& item, const ContentMapping& mapping);
   void drawTexture(const DrawItem& item, const ContentMapping& mapping);
+  void drawEffect(const DrawItem& item, const ContentMapping& mapping);
+  SDL_Texture* effectTexture(FillEffect effect);
   // False when the clip leaves nothing to draw.
   bool applyClip(const DrawItem& item, const ContentMapping& mapping);
   void setDrawColour(SDL_Color colour, BlendMode blend);
@@ -45,6 +50,9 @@ class SdlRenderer : public Renderer {
   std::vector<PixelCover> edge_;
   static constexpr std::size_t kCoverLevels = 33;
   std::array<std::vector<SDL_Point>, kCoverLevels> levels_;
+  // The fill effects' pictures, made on first use.
+  TexturePtr halo_;
+  TexturePtr sunbeams_;
 };
 
 }  // namespace vt::sdl

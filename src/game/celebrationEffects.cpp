@@ -1,0 +1,682 @@
+#include "game/celebrationEffects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "base/fatal.h"
+#include "engine/engine.h"
+#include "engine/image.h"
+#include "graphics/effectCircle.h"
+
+namespace vt {
+
+namespace {
+
+void checkArgs(const std::string& variant, const Group* group, const AnimationStore* store) {
+  if (group == nullptr || store == nullptr) fatal("Error missing params");
+  if (variant != "GS" && variant != "COMP") fatal("Error");
+}
+
+// random(n): a whole number from 1 to the whole part of n.
+int draw(Engine& engine, double n) {
+  return engine.random().upTo(static_cast<int>(n));
+}
+bool coin(Engine& engine) {
+  return engine.random().upTo(2) == 1;
+}
+
+double distance(Point a, Point b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// The object's own step at its start time: shown (and any start values set), its entry
+// switched on, its movements begun. A zero-length transition carrying the entry's tag, so a
+// cut-off before the start keeps it from ever starting.
+void atStart(Engine& engine, DisplayObject& object, const std::string& tag, double at,
+             TweenTo start, std::function<void()> movements) {
+  engine.transitions().to(object, start,
+                          {.time = 0, .delay = at, .tag = tag, .onComplete = std::move(movements)});
+}
+
+TweenTo shown() {
+  return {.alpha = 1};
+}
+
+}  // namespace
+
+CelebrationEffects::CelebrationEffects(CelebrationContext context) : ctx_(context) {}
+
+CelebrationEffects::~CelebrationEffects() {
+  removeStarStep();
+}
+
+std::optional<SoundId> CelebrationEffects::sound(const std::string& path) {
+  auto found = sounds_.find(path);
+  if (found == sounds_.end()) {
+    const auto onDisk = ctx_.files.pathFor(path, Base::resource);
+    found = sounds_
+                .emplace(path, onDisk ? engine().audio().load(onDisk->string())
+                                      : std::optional<SoundId>{})
+                .first;
+  }
+  return found->second;
+}
+
+std::optional<ChannelId> CelebrationEffects::play(const std::string& path, PlayOptions options) {
+  const auto id = sound(path);
+  if (!id) return std::nullopt;
+  return engine().audio().play(*id, std::move(options));
+}
+
+double CelebrationEffects::soundMs(const std::string& path) {
+  const auto id = sound(path);
+  if (!id) return 0;
+  return engine().audio().durationMs(*id).value_or(0);
+}
+
+void CelebrationEffects::stopAllSounds() const {
+  ctx_.engine.audio().stopAll();
+}
+
+void CelebrationEffects::playFor(AnimationStore& store, const std::string& owner,
+                                 const std::string& tag, const std::string& path, double ms,
+                                 double fadeIn, double fadeOut, std::function<void()> done) {
+  struct Playing {
+    std::optional<ChannelId> channel;
+    TimerId fade = 0;
+    bool fading = false;  // our own fade-out, which ends the sound as planned
+  };
+  auto playing = std::make_shared<Playing>();
+  const std::string fadeTag = tag + "_F";
+  Engine& e = engine();
+  playing->channel =
+      play(path, {.durationMs = ms,
+                  .fadeInMs = fadeIn,
+                  .onComplete = [&store, &e, owner, fadeTag, playing, done](bool completed) {
+                    // A sound shorter than asked ends before its fade is due.
+                    e.timers().cancel(playing->fade);
+                    store.complete(fadeTag);
+                    // The chain goes on only while its owner runs: a cut-off stops it.
+                    if ((completed || playing->fading) && store.has(owner) && done) done();
+                  }});
+  if (!playing->channel) {
+    // No sound to play: the chain goes on as if it had played, on the next step.
+    if (done) {
+      const std::string nextTag = tag + "_N";
+      const TimerId next = e.timers().after(0, [&store, owner, nextTag, done] {
+        store.complete(nextTag);
+        if (store.has(owner)) done();
+      });
+      store.add(nextTag, {.timer = next}).on();
+    }
+    return;
+  }
+  if (fadeOut > 0 && ms > fadeOut) {
+    playing->fade = e.timers().after(ms - fadeOut, [&store, &e, fadeTag, playing, fadeOut] {
+      store.complete(fadeTag);
+      playing->fading = true;
+      if (playing->channel) e.audio().fadeOut(*playing->channel, fadeOut);
+    });
+    store.add(fadeTag, {.timer = playing->fade}).on();
+  }
+}
+
+Point CelebrationEffects::boardPlace(const Positions& taken) {
+  const Scaling& l = ctx_.layout;
+  const double minimum = 2 * l.LOCAL_TILE_W;
+  Point best{};
+  double bestGap = -1;
+  for (int tries = 0; tries < kPickerTries; ++tries) {
+    const Point p{l.LOCAL_GRID_X + draw(engine(), l.LOCAL_GRID_RAW_W),
+                  l.LOCAL_GRID_Y + draw(engine(), l.LOCAL_GRID_RAW_H)};
+    double gap = std::numeric_limits<double>::infinity();
+    for (const Point& q : taken) gap = std::min(gap, distance(p, q));
+    if (gap >= minimum) return p;
+    if (gap > bestGap) {
+      bestGap = gap;
+      best = p;
+    }
+  }
+  return best;
+}
+
+std::unique_ptr<DisplayObject> CelebrationEffects::tile(const std::string& variant, double width,
+                                                        double height) {
+  const std::string frame = variant == "GS" ? "Y_GS" : "Y_COMP";
+  auto image = ctx_.gsi.getImage(frame, width, height);
+  image->alpha = 0;
+  image->name = frame;
+  return image;
+}
+
+std::unique_ptr<DisplayObject> CelebrationEffects::figure(const std::vector<std::string>& frames,
+                                                          bool bounce, double width,
+                                                          double height) {
+  auto sprite = ctx_.gsi.getSprite(
+      frames, 300, 1000, bounce ? LoopDirection::Bounce : LoopDirection::Forward, width, height);
+  sprite->play();
+  if (!frames.empty()) sprite->name = frames.front();
+  return sprite;
+}
+
+void CelebrationEffects::spin(const Ref<DisplayObject>& object, const std::string& tag,
+                              double angle, double ms) {
+  DisplayObject* o = object.get();
+  if (o == nullptr) return;
+  o->rotation = 0;
+  engine().transitions().to(*o, {.rotation = angle},
+                            {.time = ms, .tag = tag, .onComplete = [this, object, tag, angle, ms] {
+                               spin(object, tag, angle, ms);
+                             }});
+}
+
+void CelebrationEffects::bob(const Ref<DisplayObject>& object, const std::string& tag, double ya,
+                             double yb, double ms, bool towardsB) {
+  DisplayObject* o = object.get();
+  if (o == nullptr) return;
+  engine().transitions().to(*o, {.y = towardsB ? yb : ya},
+                            {.time = ms,
+                             .easing = Easing::InOutSine,
+                             .tag = tag,
+                             .onComplete = [this, object, tag, ya, yb, ms, towardsB] {
+                               bob(object, tag, ya, yb, ms, !towardsB);
+                             }});
+}
+
+double CelebrationEffects::BasicTile(const std::string& variant, double delay, Group* group,
+                                     AnimationStore* store) {
+  checkArgs(variant, group, store);
+  const Scaling& l = ctx_.layout;
+  DisplayObject& t = group->insert(tile(variant, l.LOCAL_TILE_W, l.LOCAL_TILE_H));
+  t.x = l.LOCAL_WIDTH / 2;
+  t.y = l.LOCAL_GRID_Y + l.LOCAL_GRID_H / 2;
+  const std::string tag = store->tag("BT");
+  auto handle = store->add(tag, {.object = t.ref()});
+  Ref<DisplayObject> ref = t.ref();
+  atStart(engine(), t, tag, delay, {.xScale = 0.01, .yScale = 0.01, .alpha = 1},
+          [this, ref, tag, handle] {
+            handle.on();
+            DisplayObject* o = ref.get();
+            if (o == nullptr) return;
+            engine().transitions().to(
+                *o, {.xScale = 10, .yScale = 10},
+                {.time = 3500, .tag = tag, .onComplete = [handle] { handle.complete(); }});
+            engine().transitions().to(*o, {.alpha = 0}, {.time = 490, .delay = 3000, .tag = tag});
+          });
+  return 3500;
+}
+
+double CelebrationEffects::FallingUp(const std::string& variant, int count, double delay,
+                                     Group* group, AnimationStore* store) {
+  checkArgs(variant, group, store);
+  count = std::max(count, 1);
+  const Scaling& l = ctx_.layout;
+  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
+  const bool gs = variant == "GS";
+  const double figureW = TW, figureH = 5.0 / 3 * TH;
+  const double m = 1.6 * figureH;
+  const double startY = H + m, endY = -m;
+  const double a = draw(engine(), W / 4);
+  const double b = 0.75 * W + draw(engine(), W / 4);
+  const bool right = coin(engine());
+  const double startX = right ? a : b, endX = right ? b : a;
+  const double angle = right ? 359 : -359;
+  const double gap = 500 + 500.0 / count;
+  const int objects = count + (gs ? 1 : 0);
+  const std::string base = store->tag("RISE");
+
+  for (int i = 1; i <= objects; ++i) {
+    const bool isFigure = gs && i == 1;
+    std::unique_ptr<DisplayObject> made;
+    if (isFigure) {
+      auto holder = std::make_unique<Group>();
+      if (engine().supportsFillEffects()) {
+        auto halo = std::make_unique<EffectCircle>(engine().timers(), 2.5 * TH,
+                                                   FillEffect::LenticularHalo, 1);
+        holder->insert(std::move(halo));
+      }
+      const std::string side = right ? "40_right_wr" : "40_left_wr";
+      holder->insert(figure({side + "1", side + "2", side + "3"}, false, figureW, figureH));
+      holder->alpha = 0;
+      holder->name = "rocketFigure";
+      made = std::move(holder);
+    } else {
+      made = tile(variant, 1.1 * TW, 1.1 * TH);
+      made->rotation = 45;
+    }
+    DisplayObject& o = group->insert(std::move(made));
+    o.x = startX;
+    o.y = startY;
+    const std::string tag = base + "_" + std::to_string(i);
+    auto handle = store->add(tag, {.object = o.ref()});
+    Ref<DisplayObject> ref = o.ref();
+    atStart(engine(), o, tag, delay + (i - 1) * gap, shown(),
+            [this, ref, tag, handle, endX, endY, angle, isFigure, store] {
+              handle.on();
+              DisplayObject* p = ref.get();
+              if (p == nullptr) return;
+              Transitions& tr = engine().transitions();
+              tr.to(*p, {.y = endY},
+                    {.time = 5000, .easing = Easing::InSine, .tag = tag, .onComplete = [handle] {
+                       handle.complete();
+                     }});
+              tr.to(*p, {.x = endX}, {.time = 5000, .easing = Easing::OutInCirc, .tag = tag});
+              if (isFigure) {
+                const std::string soundTag = tag + "_S";
+                auto stopAll = [this] { stopAllSounds(); };
+                auto sound = store->add(soundTag, {.softAlways = stopAll, .hard = stopAll});
+                sound.on();
+                playFor(*store, soundTag, soundTag, "sounds/takeoff.mp3", 5000, 500, 500,
+                        [sound] { sound.complete(); });
+              } else {
+                spin(ref, tag, angle, 1000);
+              }
+            });
+  }
+  return objects * gap + 5000;
+}
+
+double CelebrationEffects::FallingDown(const std::string& variant, int count, double delay,
+                                       Group* group, AnimationStore* store) {
+  checkArgs(variant, group, store);
+  count = std::max(count, 1);
+  const Scaling& l = ctx_.layout;
+  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
+  const bool gs = variant == "GS";
+  const double fallW = 2.0 / 3 * TW, fallH = 4.0 / 3 * TH;
+  const double chuteW = 4.0 / 3 * TW, chuteH = 2 * TH;
+  const double m = 1.6 * chuteH;
+  const double y0 = -m, y1 = H + m;
+  constexpr double F = 5000;
+  const double gap = 500 + 500.0 / count;
+  const int objects = count + (gs ? 1 : 0);
+
+  // Start places: a new one keeps half a tile from the last six taken. The tries are bounded,
+  // so a crowded screen still gives a place.
+  std::vector<double> remembered;
+  auto startX = [&] {
+    double x = 0;
+    for (int tries = 0; tries < kPickerTries; ++tries) {
+      x = 2 * TW + draw(engine(), W - 4 * TW);
+      const std::size_t from = remembered.size() > 6 ? remembered.size() - 6 : 0;
+      const bool clear =
+          std::none_of(remembered.begin() + static_cast<std::ptrdiff_t>(from), remembered.end(),
+                       [&](double p) { return std::abs(x - p) < TW / 2; });
+      if (clear) break;
+    }
+    remembered.push_back(x);
+    return x;
+  };
+
+  double w = 0.1 * W + draw(engine(), 0.2 * W);
+  if (coin(engine())) w = -w;
+  const bool left = w < 0;
+  const double angle = left ? -359 : 359;
+  std::vector<double> xs;
+  for (int i = 0; i < objects; ++i) {
+    xs.push_back(startX());
+    w += draw(engine(), 12) - 6;
+  }
+  const std::string base = store->tag("FALL");
+
+  for (int i = 1; i <= objects; ++i) {
+    const bool isFigure = gs && i == objects;
+    const double x = xs[static_cast<std::size_t>(i - 1)];
+    const std::string tag = base + "_" + std::to_string(i);
+    const double at = delay + (i - 1) * gap;
+    if (!isFigure) {
+      DisplayObject& o = group->insert(tile(variant, 1.1 * TW, 1.1 * TH));
+      o.rotation = 45;
+      o.x = x;
+      o.y = y0;
+      auto handle = store->add(tag, {.object = o.ref()});
+      Ref<DisplayObject> ref = o.ref();
+      atStart(engine(), o, tag, at, shown(), [this, ref, tag, handle, x, w, y1, angle] {
+        handle.on();
+        DisplayObject* p = ref.get();
+        if (p == nullptr) return;
+        engine().transitions().to(
+            *p, {.x = x + w, .y = y1},
+            {.time = F, .tag = tag, .onComplete = [handle] { handle.complete(); }});
+        spin(ref, tag, angle, 1000);
+      });
+      continue;
+    }
+    // The parachutist: falls, opens the chute part of the way down, drifts back against the
+    // wind to the bottom.
+    auto holder = std::make_unique<Group>();
+    if (engine().supportsFillEffects()) {
+      holder->insert(
+          std::make_unique<EffectCircle>(engine().timers(), 3 * TH, FillEffect::LenticularHalo, 1));
+    }
+    DisplayObject& faller =
+        holder->insert(figure({left ? "40_left_fvt3" : "40_right_fvt3"}, true, fallW, fallH));
+    const std::string chuteSide = left ? "40_right_wp" : "40_left_wp";
+    auto chuteSprite = ctx_.gsi.getSprite({chuteSide + "1", chuteSide + "2", chuteSide + "3"}, 300,
+                                          1000, LoopDirection::Bounce, chuteW, chuteH);
+    chuteSprite->visible = false;
+    Sprite& chute = holder->insert(std::move(chuteSprite));
+    holder->alpha = 0;
+    holder->name = "parachuteFigure";
+    Group& o = group->insert(std::move(holder));
+    o.x = x;
+    o.y = y0;
+    const double D = y1 - y0;
+    const double p = (0.25 * D + draw(engine(), 0.4 * D)) / D;
+    const double openY = p * D - m;
+    const double x1 = x + w * p;
+    const double driftMs = (1 - p) * F * 1.5;
+    auto handle = store->add(tag, {.object = o.ref()});
+    Ref<DisplayObject> ref = o.ref();
+    Ref<DisplayObject> fallerRef = faller.ref();
+    Ref<Sprite> chuteRef = chute.refAs<Sprite>();
+    atStart(engine(), o, tag, at, shown(), [=, this] {
+      handle.on();
+      DisplayObject* g = ref.get();
+      if (g == nullptr) return;
+      engine().transitions().to(
+          *g, {.x = x1, .y = openY},
+          {.time = F * p, .tag = tag, .onComplete = [=, this] {
+             DisplayObject* g2 = ref.get();
+             if (g2 == nullptr) return;
+             if (auto* f = fallerRef.get()) f->visible = false;
+             if (auto* c = chuteRef.get()) {
+               c->visible = true;
+               c->play();
+             }
+             engine().transitions().to(
+                 *g2, {.x = x1 - 6 * w * (1 - p), .y = y1},
+                 {.time = driftMs, .tag = tag, .onComplete = [handle] { handle.complete(); }});
+           }});
+      const std::string soundTag = tag + "_S";
+      auto stopAll = [this] { stopAllSounds(); };
+      auto sound = store->add(soundTag, {.softAlways = stopAll, .hard = stopAll});
+      sound.on();
+      playFor(*store, soundTag, soundTag, "sounds/wee.mp3", F, 500, 50, [=, this] {
+        playFor(*store, soundTag, soundTag + "P", "sounds/para_sound.mp3",
+                soundMs("sounds/para_sound.mp3"), 0, 0, [=, this] {
+                  playFor(*store, soundTag, soundTag + "L", "sounds/lol.mp3", driftMs, 0, 1000,
+                          [sound] { sound.complete(); });
+                });
+      });
+    });
+  }
+  return objects * gap + (gs ? 5500 : 5000);
+}
+
+double CelebrationEffects::CouponTile(const std::string& variant, int count, double delay,
+                                      Group* group, AnimationStore* store) {
+  checkArgs(variant, group, store);
+  const Scaling& l = ctx_.layout;
+  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
+  const int capped = std::clamp(count, 1, 4);
+  const bool gs = variant == "GS";
+  const bool finale = capped == 4 && gs;
+  constexpr double T3 = 5000.0 / 3;
+  const double duration = finale ? T3 + soundMs("sounds/engine4.mp3") : 5000;
+  const double m = std::max(TW, TH);
+  struct Path {
+    Point from, to;
+    bool sq;
+  };
+  const Path paths[4] = {
+      {{-m, 0.8 * H}, {0.8 * W, -m}, true},
+      {{0.8 * W, H + m}, {-m, 0.2 * H}, false},
+      {{W + m, 0.2 * H}, {0.2 * W, H + m}, true},
+      {{0.2 * W, -m}, {W + m, 0.8 * H}, false},
+  };
+  const std::string base = store->tag("CT");
+  auto stopAll = [this] { stopAllSounds(); };
+  for (int i = 1; i <= capped; ++i) {
+    const Path& path = paths[i - 1];
+    DisplayObject& o = group->insert(tile(variant, 1.5 * TW, 1.5 * TH));
+    o.x = path.from.x;
+    o.y = path.from.y;
+    const std::string tag = base + std::to_string(i);
+    auto handle = store->add(tag, {.object = o.ref(), .softAlways = stopAll, .hard = stopAll});
+    Ref<DisplayObject> ref = o.ref();
+    atStart(engine(), o, tag, delay, shown(), [this, ref, tag, handle, path] {
+      handle.on();
+      DisplayObject* p = ref.get();
+      if (p == nullptr) return;
+      Transitions& tr = engine().transitions();
+      tr.to(*p, {.x = path.to.x},
+            {.time = 5000,
+             .easing = path.sq ? Easing::OutCubic : Easing::InCubic,
+             .tag = tag,
+             .onComplete = [handle] { handle.complete(); }});
+      tr.to(*p, {.y = path.to.y},
+            {.time = 5000, .easing = path.sq ? Easing::InCubic : Easing::OutCubic, .tag = tag});
+    });
+    if (i != 1) continue;
+    // Steps bound to the first tile: transitions on it, so they go when it goes.
+    if (gs) {
+      const std::string engineSound = "sounds/engine" + std::to_string(capped) + ".mp3";
+      engine().transitions().to(
+          o, {}, {.time = 0, .delay = delay + T3, .tag = tag, .onComplete = [this, engineSound] {
+                    play(engineSound);
+                  }});
+    }
+    const double moment = T3 + soundMs("sounds/engine3.mp3");
+    const double L = duration - moment;
+    if (finale && engine().supportsFillEffects() && L > 0) {
+      engine().transitions().to(
+          o, {}, {.time = 0, .delay = delay + moment, .tag = tag, .onComplete = [=, this] {
+                    auto beam = std::make_unique<EffectCircle>(engine().timers(), 5,
+                                                               FillEffect::Sunbeams, 70);
+                    beam->animateSeed(90, L);
+                    EffectCircle& c = group->insert(std::move(beam));
+                    c.x = W / 2;
+                    c.y = H / 2;
+                    const std::string beamTag = tag + "_ST";
+                    auto beamEntry = store->add(
+                        beamTag, {.object = c.ref(), .softAlways = stopAll, .hard = stopAll});
+                    beamEntry.on();
+                    Transitions& tr = engine().transitions();
+                    tr.to(c, {.xScale = 20, .yScale = 20}, {.time = L / 3, .tag = beamTag});
+                    tr.to(c, {.xScale = 30, .yScale = 30},
+                          {.time = L / 3, .delay = L / 3, .tag = beamTag});
+                    tr.to(c, {.alpha = 0},
+                          {.time = L / 3,
+                           .delay = 2 * L / 3,
+                           .tag = beamTag,
+                           .onComplete = [this, beamEntry] {
+                             stopAllSounds();
+                             beamEntry.complete();
+                           }});
+                  }});
+    }
+  }
+  return duration;
+}
+
+double CelebrationEffects::BouncingTileStroll(const std::string& variant, int count, double delay,
+                                              Group* group, AnimationStore* store) {
+  checkArgs(variant, group, store);
+  count = std::max(count, 1);
+  const Scaling& l = ctx_.layout;
+  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
+  const bool gs = variant == "GS";
+  const bool right = coin(engine());
+  const double r = draw(engine(), H / 4);
+  const double rackY = l.LOCAL_TILE_RACK_Y;
+  // GS walks LOW (up from the rack), COMP HIGH (down onto it).
+  const double startY = gs ? rackY : r, endY = gs ? r : rackY;
+  const Easing easing = gs ? Easing::InBounce : Easing::OutBounce;
+  const double startX = right ? -W / 4 : W + W / 4, endX = right ? W + W / 4 : -W / 4;
+  const double gap = 500 + 1500.0 / count;
+  const std::string base = store->tag("FT");
+  auto stopAll = [this] { stopAllSounds(); };
+  for (int i = 1; i <= count; ++i) {
+    const bool first = i == 1;
+    std::unique_ptr<DisplayObject> made;
+    if (gs && first) {
+      const std::string side = right ? "40_right_ws" : "40_left_ws";
+      made = figure({side + "1", side + "2", side + "3"}, true, 2 * TW, 3.2 * TH);
+      made->alpha = 0;
+    } else {
+      made = tile(variant, 1.5 * TW, 1.5 * TH);
+    }
+    made->anchorY = 1;
+    DisplayObject& o = group->insert(std::move(made));
+    o.x = startX;
+    o.y = gs && first ? rackY : startY;
+    const std::string tag = base + std::to_string(i);
+    auto handle = store->add(tag, {.object = o.ref(), .softAlways = stopAll, .hard = stopAll});
+    Ref<DisplayObject> ref = o.ref();
+    atStart(engine(), o, tag, delay + (i - 1) * gap, shown(),
+            [this, ref, tag, handle, endX, endY, easing, first] {
+              handle.on();
+              DisplayObject* p = ref.get();
+              if (p == nullptr) return;
+              Transitions& tr = engine().transitions();
+              tr.to(*p, {.x = endX},
+                    {.time = 5000, .tag = tag, .onComplete = [handle] { handle.complete(); }});
+              if (first) {
+                play("sounds/laugh_clap.mp3");
+                return;
+              }
+              tr.to(*p, {.y = endY}, {.time = 4990, .easing = easing, .tag = tag});
+              const std::string goose = "sounds/goose" + std::to_string(draw(engine(), 5)) + ".mp3";
+              tr.to(*p, {},
+                    {.time = 0,
+                     .delay = static_cast<double>(draw(engine(), 3500)),
+                     .tag = tag,
+                     .onComplete = [this, goose] { play(goose); }});
+            });
+  }
+  return 5000 + (count - 1) * gap;
+}
+
+double CelebrationEffects::BouncingTile(const std::string& variant, int count, double delay,
+                                        Group* group, AnimationStore* store, bool figures) {
+  checkArgs(variant, group, store);
+  count = std::max(count, 1);
+  const Scaling& l = ctx_.layout;
+  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
+  const bool gs = variant == "GS";
+  const bool right = coin(engine());
+  const double r = draw(engine(), H / 4);
+  const double rackY = l.LOCAL_TILE_RACK_Y;
+  const double startY = gs ? rackY : r, endY = gs ? r : rackY;
+  const Easing easing = gs ? Easing::InBounce : Easing::OutBounce;
+  const double startX = right ? -W / 4 : W + W / 4, endX = right ? W + W / 4 : -W / 4;
+  const double gap = 500 + 1500.0 / count;
+  const bool smallFigures = gs && figures;
+  const std::string base = store->tag("FT");
+  for (int i = 1; i <= count; ++i) {
+    std::unique_ptr<DisplayObject> made;
+    if (smallFigures) {
+      made = right ? figure({"40_vtr3", "40_vtr2", "40_vtr1"}, true, 1.5 * TW, 1.5 * TH)
+                   : figure({"40_vtl3", "40_vtl2", "40_vtl1"}, true, 1.5 * TW, 1.5 * TH);
+      made->alpha = 0;
+    } else {
+      made = tile(variant, 1.5 * TW, 1.5 * TH);
+    }
+    DisplayObject& o = group->insert(std::move(made));
+    o.x = startX;
+    o.y = startY;
+    const std::string tag = base + std::to_string(i);
+    auto handle = store->add(tag, {.object = o.ref()});
+    Ref<DisplayObject> ref = o.ref();
+    atStart(engine(), o, tag, delay + (i - 1) * gap, shown(),
+            [this, ref, tag, handle, endX, endY, easing] {
+              handle.on();
+              DisplayObject* p = ref.get();
+              if (p == nullptr) return;
+              Transitions& tr = engine().transitions();
+              tr.to(*p, {.x = endX},
+                    {.time = 5000, .tag = tag, .onComplete = [handle] { handle.complete(); }});
+              tr.to(*p, {.y = endY}, {.time = 4990, .easing = easing, .tag = tag});
+            });
+  }
+  return 5000 + (count - 1) * gap;
+}
+
+double CelebrationEffects::FlyingTile(const std::string& variant, int count, double delay,
+                                      Group* group, AnimationStore* store) {
+  checkArgs(variant, group, store);
+  count = std::max(count, 1);
+  const Scaling& l = ctx_.layout;
+  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH;
+  const bool gs = variant == "GS";
+  const bool right = coin(engine());
+  const double startX = right ? -W / 4 : W + W / 4, endX = right ? W + W / 4 : -W / 4;
+  const double R = l.LOCAL_GRID_RAW_H;
+  const double ya = draw(engine(), R / 2) + l.LOCAL_GRID_Y + R / 4;
+  double d = draw(engine(), R / 8) + R / 4;
+  if (coin(engine())) d = -d;
+  const double yb = ya + d;
+  const double b = engine().random().between(1000, 1500);
+  const double gap = 500 + 1500.0 / count;
+  constexpr double u = 5000.0 / 13;
+  const std::string base = store->tag("FT");
+  for (int i = 1; i <= count; ++i) {
+    DisplayObject& o = group->insert(tile(variant, 1.5 * TW, 1.5 * TH));
+    o.x = startX;
+    o.y = ya;
+    const std::string tag = base + std::to_string(i);
+    auto handle = store->add(tag, {.object = o.ref()});
+    Ref<DisplayObject> ref = o.ref();
+    atStart(engine(), o, tag, delay + (i - 1) * gap, shown(),
+            [this, ref, tag, handle, endX, ya, yb, b, gs] {
+              handle.on();
+              DisplayObject* p = ref.get();
+              if (p == nullptr) return;
+              bob(ref, tag, ya, yb, b, true);
+              Transitions& tr = engine().transitions();
+              tr.to(*p, {.x = endX},
+                    {.time = 5000, .tag = tag, .onComplete = [handle] { handle.complete(); }});
+              tr.to(*p, {.xScale = 2, .yScale = 2}, {.time = u, .delay = 5 * u, .tag = tag});
+              tr.to(*p, {.xScale = 1, .yScale = 1}, {.time = u, .delay = 7 * u, .tag = tag});
+              if (gs) tr.to(*p, {.rotation = 360}, {.time = 3 * u, .delay = 5 * u, .tag = tag});
+            });
+  }
+  return 5000 + (count - 1) * gap;
+}
+
+SpinResult CelebrationEffects::SpinningTile(const std::string& variant, int count, double delay,
+                                            Group* group, AnimationStore* store) {
+  checkArgs(variant, group, store);
+  count = std::max(count, 1);
+  const Scaling& l = ctx_.layout;
+  const bool gs = variant == "GS";
+  const double L = 2000 + draw(engine(), 500);
+  SpinResult result;
+  const std::string base = store->tag("ST");
+  auto stopAll = [this] { stopAllSounds(); };
+  double at = delay;
+  double staggers = 0;
+  for (int i = 1; i <= count; ++i) {
+    const Point place = boardPlace(result.positions);
+    result.positions.push_back(place);
+    DisplayObject& o = group->insert(tile(variant, l.LOCAL_TILE_W, l.LOCAL_TILE_H));
+    o.x = place.x;
+    o.y = place.y;
+    const double sense = coin(engine()) ? 1 : -1;
+    const std::string tag = base + "_" + std::to_string(i);
+    auto handle = store->add(tag, {.object = o.ref(), .softAlways = stopAll, .hard = stopAll});
+    Ref<DisplayObject> ref = o.ref();
+    atStart(engine(), o, tag, at, {.xScale = 0.1, .yScale = 0.1},
+            [this, ref, tag, handle, L, sense, gs] {
+              handle.on();
+              DisplayObject* p = ref.get();
+              if (p == nullptr) return;
+              if (gs) play("sounds/ex_quelbarin_spinner.mp3");
+              Transitions& tr = engine().transitions();
+              tr.to(*p, {.xScale = 1.5, .yScale = 1.5},
+                    {.time = L, .tag = tag, .onComplete = [handle] { handle.complete(); }});
+              tr.to(*p, {.alpha = 1}, {.time = L / 3, .tag = tag});
+              tr.to(*p, {.alpha = 0}, {.time = L / 5, .delay = 4 * L / 5, .tag = tag});
+              spin(ref, tag, 360 * sense, 500);
+            });
+    const double stagger = draw(engine(), 1000);
+    staggers += stagger;
+    at += stagger;
+  }
+  result.duration = staggers + L;
+  return result;
+}
+
+}  // namespace vt

@@ -1,0 +1,133 @@
+#pragma once
+// The completion celebration's effects: celebration tiles and figures that grow, rise, fall,
+// bounce, fly and spin over the finished board, and the particle effects (stars, fireworks,
+// sparkles) beside them. Each effect is fire-and-forget: called once, it runs by itself on the
+// engine's transitions, timers and sound completions, and registers every object, timer,
+// emitter and per-frame step in the animation store, so that a cut-off of the store ends it.
+//
+// Common arguments: the variant "GS" (gold star) or "COMP", the count (how many objects), the
+// start delay in ms, the group to draw into and the store. A missing group or store is fatal
+// ("Error missing params"), as is a variant other than "GS" or "COMP" ("Error"). Each effect
+// returns its duration in ms from its start (the start delay not included).
+//
+// Only the celebration dispatcher (completeSequence.h) calls these.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/display.h"
+#include "engine/geometry.h"
+#include "engine/particle_kit.h"
+#include "engine/platform.h"
+#include "engine/timers.h"
+#include "foundation/files.h"
+#include "foundation/scaling.h"
+#include "game/animationStore.h"
+#include "graphics/graphicSheetsInterface.h"
+
+namespace vt {
+
+class Engine;
+
+// What the effects draw, time and sound with.
+struct CelebrationContext {
+  Engine& engine;
+  const Scaling& layout;
+  const GraphicSheetsInterface& gsi;
+  ParticleKit& particles;
+  const Files& files;  // sounds are resource files
+};
+
+// Positions taken by the spinning tiles and the stars, in order.
+using Positions = std::vector<Point>;
+
+struct SpinResult {
+  Positions positions;
+  double duration = 0;
+};
+
+class CelebrationEffects {
+ public:
+  explicit CelebrationEffects(CelebrationContext context);
+  CelebrationEffects(const CelebrationEffects&) = delete;
+  CelebrationEffects& operator=(const CelebrationEffects&) = delete;
+  ~CelebrationEffects();
+
+  // One tile grows in the middle of the board. 3500.
+  double BasicTile(const std::string& variant, double delay, Group* group, AnimationStore* store);
+  // Tiles (and for GS the rocket figure first) rise from below the screen to above it.
+  double FallingUp(const std::string& variant, int count, double delay, Group* group,
+                   AnimationStore* store);
+  // Tiles (and for GS the parachute figure last) fall from above, blown by a wind.
+  double FallingDown(const std::string& variant, int count, double delay, Group* group,
+                     AnimationStore* store);
+  // Up to four tiles cross on curved paths from the four sides; GS with four ends in sunbeams.
+  double CouponTile(const std::string& variant, int count, double delay, Group* group,
+                    AnimationStore* store);
+  // The walking figure strolls along the rack (GS) while tiles bounce across the screen.
+  double BouncingTileStroll(const std::string& variant, int count, double delay, Group* group,
+                            AnimationStore* store);
+  // Tiles, or for GS with `figures` small figures, bounce across the screen.
+  double BouncingTile(const std::string& variant, int count, double delay, Group* group,
+                      AnimationStore* store, bool figures);
+  // Tiles fly across the board bobbing, pulse in the middle and, for GS, turn once.
+  double FlyingTile(const std::string& variant, int count, double delay, Group* group,
+                    AnimationStore* store);
+  // Tiles pop up spinning at random places on the board; gives the places and the duration.
+  SpinResult SpinningTile(const std::string& variant, int count, double delay, Group* group,
+                          AnimationStore* store);
+
+  // Bursts of stars at free places on the board; `positions` (the spinning tiles') is extended
+  // with the stars' places. Fatal "Error missing params" without group or store.
+  SpinResult Stars(double delay, Group* group, AnimationStore* store, int count,
+                   Positions positions);
+  // Rockets from the bottom of the screen bursting into colour, beside a tile effect of
+  // `duration` ms. Fatal "Missing Params" without group or store, "Duration is Zero" for a
+  // duration of 0 or less.
+  void Fireworks(double delay, double duration, Group* group, AnimationStore* store);
+  // Up to four sparkling clouds drifting down the screen; arguments as Fireworks.
+  void Sparkles(double delay, double duration, Group* group, AnimationStore* store);
+
+  // The number of star emitters running; the dispatcher sets it to 0 before Stars.
+  int starCounter() const { return starCounter_; }
+  void resetStarCounter() { starCounter_ = 0; }
+
+  // Tries a position picker makes before it settles for the freest place it has seen.
+  static constexpr int kPickerTries = 64;
+
+ private:
+  Engine& engine() const { return ctx_.engine; }
+  std::optional<SoundId> sound(const std::string& path);
+  std::optional<ChannelId> play(const std::string& path, PlayOptions options = {});
+  double soundMs(const std::string& path);
+  void stopAllSounds() const;
+  // Plays for `ms` with fades (the fade-out on a timer registered in the store), then runs
+  // `done` while the store still holds the entry `owner`.
+  void playFor(AnimationStore& store, const std::string& owner, const std::string& tag,
+               const std::string& path, double ms, double fadeIn, double fadeOut,
+               std::function<void()> done);
+
+  // A place on the board at least 2 TW from every place in `taken`; the number of tries is
+  // bounded, so a full board still gives a place (the one farthest from the others).
+  Point boardPlace(const Positions& taken);
+  std::unique_ptr<DisplayObject> tile(const std::string& variant, double width, double height);
+  std::unique_ptr<DisplayObject> figure(const std::vector<std::string>& frames, bool bounce,
+                                        double width, double height);
+  void spin(const Ref<DisplayObject>& object, const std::string& tag, double angle, double ms);
+  void bob(const Ref<DisplayObject>& object, const std::string& tag, double ya, double yb,
+           double ms, bool towardsB);
+
+  void addStarStep();
+  void removeStarStep();
+
+  CelebrationContext ctx_;
+  std::map<std::string, std::optional<SoundId>> sounds_;
+  int starCounter_ = 0;
+  FrameListenerId starStep_{};
+  Lifetime life_;
+};
+
+}  // namespace vt
