@@ -128,15 +128,19 @@ void checkFolders(const Options& options) {
   }
 }
 
-// The shipped content: the given folder, else "resources" beside the program, else the source
-// tree's (a build run from its build folder).
+// The shipped content: the given folder, else "resources" beside the program, else the installed
+// content (share/vontaro/resources of the prefix), else the source tree's (a build run from its
+// build folder).
 std::string resourceFolder(const Options& options) {
   if (!options.resources.empty()) return options.resources;
   if (char* base = SDL_GetBasePath()) {
-    const std::filesystem::path beside = std::filesystem::path(base) / "resources";
+    const std::filesystem::path folder(base);
     SDL_free(base);
-    std::error_code error;
-    if (std::filesystem::is_directory(beside, error)) return beside.string();
+    for (const std::filesystem::path& candidate :
+         {folder / "resources", folder / VT_INSTALLED_RESOURCES}) {
+      std::error_code error;
+      if (std::filesystem::is_directory(candidate, error)) return candidate.lexically_normal();
+    }
   }
   return VT_SOURCE_RESOURCES;
 }
@@ -235,6 +239,7 @@ int run(const Options& options) {
   hostOptions.documents = documentsFolder(options);
   vt::sdl::SdlPlatform host(hostOptions);
   std::fprintf(stderr, "vontaro: %s\n", host.describe().c_str());
+  std::fprintf(stderr, "vontaro: resources from %s\n", resources.c_str());
 
   vt::Engine engine(host.platform());
   vt::CurlHttpClient http;

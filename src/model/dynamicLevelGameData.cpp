@@ -392,13 +392,14 @@ LevelDepn DynamicLevelGameData::readLevelDepn(const std::string& journey,
 
 std::string DynamicLevelGameData::readLevelDepnEnglish(const std::string& journey,
                                                        const std::string& level) const {
+  // Built by appending only: each requirement is followed by ", " or, the last one, ".".
+  const LevelDepn depn = readLevelDepn(journey, level);
   std::string sentence = "Requires ";
-  for (const auto& [required, status] : readLevelDepn(journey, level).depends) {
-    sentence += "'" + levelDisplay(required) + "'";
-    sentence += status == kGs ? " be completed Gold Star, " : " be completed, ";
-  }
-  if (sentence.size() >= 2 && sentence.compare(sentence.size() - 2, 2, ", ") == 0) {
-    sentence.replace(sentence.size() - 2, 2, ".");
+  for (std::size_t i = 0; i < depn.depends.size(); ++i) {
+    const auto& [required, status] = depn.depends[i];
+    sentence.append("'").append(levelDisplay(required)).append("'");
+    sentence.append(status == kGs ? " be completed Gold Star" : " be completed");
+    sentence.append(i + 1 < depn.depends.size() ? ", " : ".");
   }
   return sentence;
 }
