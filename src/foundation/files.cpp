@@ -152,9 +152,9 @@ nlohmann::json Files::jsonStructRead(std::string_view fileName, Base base) const
 }
 
 bool Files::jsonStructWrite(std::string_view fileName, Base base,
-                            const nlohmann::json& value) const {
+                            const nlohmann::ordered_json& value) const {
   const WriteResult written = jsonFileWrite(
-      value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), fileName, base);
+      value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace), fileName, base);
   if (!written.ok) {
     fatal("Cannot write document " + std::string(fileName) + " file because: " + written.error);
   }

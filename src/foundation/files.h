@@ -67,8 +67,10 @@ class Files {
   // The decoded JSON of a file that must exist. Text that is not JSON gives a discarded value
   // (is_discarded()), for the caller to handle.
   nlohmann::json jsonStructRead(std::string_view fileName, Base base) const;
-  // Writes the value as one JSON text; a failed write is fatal. Returns true.
-  bool jsonStructWrite(std::string_view fileName, Base base, const nlohmann::json& value) const;
+  // Writes the value as one JSON text, its keys in the value's own order (a plain json value
+  // converts, keeping its sorted order); a failed write is fatal. Returns true.
+  bool jsonStructWrite(std::string_view fileName, Base base,
+                       const nlohmann::ordered_json& value) const;
 
   // Where a name lies on disk, for the engine's own loaders (pictures, sounds). Nothing for a
   // name that would leave its folder.

@@ -4,6 +4,7 @@
 
 #include "base/fatal.h"
 #include "foundation/displayForms.h"
+#include "foundation/jsonNumbers.h"
 #include "foundation/savedGameName.h"
 
 namespace vt {
@@ -35,15 +36,6 @@ std::optional<std::string> statusIn(const ordered_json& record) {
   return found->get<std::string>();
 }
 
-std::optional<int> wholeNumber(const ordered_json& value) {
-  if (value.is_number_integer()) return value.get<int>();
-  if (value.is_number_float()) {
-    const double number = value.get<double>();
-    if (std::floor(number) == number && std::abs(number) < 1e9) return static_cast<int>(number);
-  }
-  return std::nullopt;
-}
-
 // A game record field by field: what cannot be read is made afresh. False when anything was.
 bool readGame(const ordered_json& record, GameProgress& game) {
   if (!record.is_object()) return false;
@@ -54,8 +46,8 @@ bool readGame(const ordered_json& record, GameProgress& game) {
     whole = false;
   }
   const auto hiscore = record.find("hiscore");
-  if (hiscore != record.end() && wholeNumber(*hiscore)) {
-    game.hiscore = *wholeNumber(*hiscore);
+  if (hiscore != record.end() && jsonInt(*hiscore)) {
+    game.hiscore = *jsonInt(*hiscore);
   } else {
     whole = false;
   }

@@ -226,6 +226,18 @@ TEST_F(Progress, TheRequirementSentenceNamesEachLevelInRecordOrder) {
   EXPECT_EQ(progress.readLevelDepnEnglish(kOther, "1GROUP_X"), "Requires ");
 }
 
+TEST_F(Progress, RequirementsKeepTheirRecordOrderThroughEveryRewrite) {
+  resources.write("data/GRIDS/" + kJ + "/depn.txt",
+                  R"({"3GROUP_C": {"any": true, "depends": {"2GROUP_B": "COMP", "1GROUP_A": "GS"}}})");
+  const std::string sentence = "Requires 'B' be completed, 'A' be completed Gold Star.";
+  EXPECT_EQ(open().readLevelDepnEnglish(kJ, kC), sentence);  // from the seed; file written
+  EXPECT_EQ(open().readLevelDepnEnglish(kJ, kC), sentence);  // from the file
+  store->removeDepn(kJ, kA, "COMP");  // rewrites the file; C asks a gold star of A
+  EXPECT_EQ(open().readLevelDepnEnglish(kJ, kC), sentence);
+  const std::string text = documents.read(kJ + "_depn.txt");
+  EXPECT_LT(text.find("2GROUP_B"), text.find("1GROUP_A")) << text;
+}
+
 TEST_F(Progress, UnknownKeysAreFatalInPlainLookupsAndNothingInUrlOnes) {
   DynamicLevelGameData& progress = open();
   EXPECT_TRUE(progress.getGameDetailsUrl(kJ, kA, "a1").has_value());
@@ -300,6 +312,22 @@ TEST_F(Progress, ADamagedFileIsRebuiltAndTheRestKept) {
   ASSERT_FALSE(logLines.empty());
   EXPECT_NE(logLines[0].find("Progress file 01J_TUTORIAL_1_games.txt is damaged"),
             std::string::npos);
+}
+
+TEST_F(Progress, ABestScoreBeyondTheIntRangeIsABadRecordNotAWrappedOne) {
+  open();
+  store.reset();
+  const struct {
+    const char* hiscore;
+  } cases[] = {{"4294967396"}, {"-4294967295"}, {"4294967396.0"}};
+  for (const auto& c : cases) {
+    documents.write(kJ + "_games.txt",
+                    std::string(R"({"1GROUP_A": {"a1": {"gstatus": "COMP", "hiscore": )") +
+                        c.hiscore +
+                        R"(, "currentGameFile": "CG_01J_TU1Ga1.txt", "isCurrentGame": false}}})");
+    EXPECT_EQ(open().getGameDetails(kJ, kA, "a1").hiscore, 0) << c.hiscore;
+    EXPECT_EQ(document(kJ + "_games.txt")[kA]["a1"]["hiscore"], 0) << c.hiscore;
+  }
 }
 
 TEST_F(Progress, AJourneyWithSomeFilesMissingIsCompletedFresh) {
