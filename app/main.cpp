@@ -21,6 +21,7 @@
 #include "engine/sdl/sdl_platform.h"
 #include "engine/sdl/sdl_system.h"
 #include "engine/shapes.h"
+#include "foundation/atomicFile.h"
 #include "foundation/constants.h"
 #include "foundation/dbug.h"
 #include "foundation/files.h"
@@ -95,6 +96,9 @@ std::optional<Options> parseOptions(const std::vector<std::string_view>& args) {
     if (!isValueFlag(flag)) throw UsageError{"unknown option: " + std::string(flag)};
     if (i + 1 >= args.size()) throw UsageError{std::string(flag) + " wants a value"};
     const std::string_view value = args[++i];
+    if ((flag == "--resources" || flag == "--documents") && value.empty()) {
+      throw UsageError{std::string(flag) + " wants a folder, got an empty value"};
+    }
     if (flag == "--resources") {
       options.resources = value;
     } else if (flag == "--documents") {
@@ -163,7 +167,8 @@ std::string defaultDocumentsFolder() {
   return folder;
 }
 
-// The player's folder, made when missing: the given one, else the per-user data folder.
+// The player's folder, made when missing: the given one, else the per-user data folder. The
+// temporary files of writes that a crash cut short are removed from it.
 std::string documentsFolder(const Options& options) {
   const std::string folder =
       options.documents.empty() ? defaultDocumentsFolder() : options.documents;
@@ -171,6 +176,10 @@ std::string documentsFolder(const Options& options) {
   std::filesystem::create_directories(folder, error);
   if (error || !std::filesystem::is_directory(folder)) {
     vt::fatal("Cannot make the documents folder " + folder + ": " + error.message());
+  }
+  if (const std::size_t stale = vt::removeStaleTempFiles(folder)) {
+    std::fprintf(stderr, "vontaro: removed %zu unfinished temporary files from %s\n", stale,
+                 folder.c_str());
   }
   return folder;
 }
@@ -206,8 +215,10 @@ class PlaceholderScene : public vt::Scene {
     }
     vt::LoadedSheet glyphs = vt::openSheet(files, engine_.pictures(), vt::kTileFontDescriptor);
     if (!glyphs.image) {
-      vt::fatal("Missing tile font picture " + resources_ + "/" +
-                vt::descriptorPicture(vt::kTileFontDescriptor));
+      const std::string picture = resources_ + "/" + vt::descriptorPicture(vt::kTileFontDescriptor);
+      vt::fatal((vt::pictureFileExists(picture) ? "Tile font picture cannot be decoded: "
+                                                : "Missing tile font picture ") +
+                picture);
     }
     return std::make_shared<const vt::Charset>(std::move(glyphs.image),
                                                vt::tileFontMetrics(kTitleTile / kGlyphTile));

@@ -69,6 +69,8 @@ TEST_F(ProgramTest, ABadCommandLinePrintsWhyAndTheUsageAndExitsWithTwo) {
       {"--platform windows", "--platform wants simulator, android or ios"},
       {"--quit-after-frames -3", "--quit-after-frames wants a positive number"},
       {"--resources /nonexistent/vontaro", "--resources: no folder /nonexistent/vontaro"},
+      {"--resources ''", "--resources wants a folder, got an empty value"},
+      {"--documents ''", "--documents wants a folder, got an empty value"},
   };
   for (const auto& c : cases) {
     const ProcessResult run = runProgram(c.arguments);
@@ -105,6 +107,42 @@ TEST_F(ProgramTest, AContentErrorIsLoggedAndEndsTheProgramWithAFailure) {
                  (folder_ / "empty_resources").string() + "' --quit-after-frames 5");
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("vontaro: fatal: Missing tile font descriptor"), std::string::npos)
+      << run.output;
+}
+
+TEST_F(ProgramTest, APictureThatCannotBeDecodedIsReportedAsSuchNotAsMissing) {
+  const std::filesystem::path resources = folder_ / "resources";
+  std::filesystem::create_directories(resources / "fonts");
+  std::filesystem::copy_file(std::string(VT_SOURCE_RESOURCES) + "/fonts/yellow_tiles.json",
+                             resources / "fonts" / "yellow_tiles.json");
+  const std::filesystem::path picture = resources / "fonts" / "yellow_tiles.png";
+  std::filesystem::copy_file(std::string(VT_SOURCE_RESOURCES) + "/fonts/yellow_tiles.png", picture);
+  std::filesystem::resize_file(picture, 100);  // the PNG cut short
+  const ProcessResult run = runProgram("--documents '" + (folder_ / "documents").string() +
+                                       "' --resources '" + resources.string() +
+                                       "' --quit-after-frames 5");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("vontaro: fatal: Tile font picture cannot be decoded: " +
+                            resources.string() + "/fonts/yellow_tiles.png"),
+            std::string::npos)
+      << run.output;
+}
+
+TEST_F(ProgramTest, TemporaryFilesOfWritesCutShortAreRemovedFromTheDocumentsAtStart) {
+  const std::filesystem::path documents = folder_ / "documents";
+  std::filesystem::create_directories(documents);
+  for (const char* name : {"settings.txt.tmp-Ab12Cd", "settings.txt", "mine.tmp-x"}) {
+    std::FILE* file = std::fopen((documents / name).c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+  }
+  const ProcessResult run =
+      runProgram("--documents '" + documents.string() + "' --quit-after-frames 1");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(documents / "settings.txt.tmp-Ab12Cd"));
+  EXPECT_TRUE(std::filesystem::exists(documents / "settings.txt"));
+  EXPECT_TRUE(std::filesystem::exists(documents / "mine.tmp-x"));
+  EXPECT_NE(run.output.find("removed 1 unfinished temporary files"), std::string::npos)
       << run.output;
 }
 
