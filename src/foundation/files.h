@@ -59,6 +59,11 @@ class Files {
   // Removes a documents file; a failed removal is ignored.
   void deleteFile(std::string_view fileName) const;
 
+  // Moves a damaged documents file out of the way before it is rebuilt, so that a player or a
+  // support person can still recover it: it becomes "<name>.damaged-<n>" (the first n free) and
+  // a log line names both. Gives the new name; nothing when the file could not be moved.
+  std::optional<std::string> keepDamaged(std::string_view fileName) const;
+
   // Whole-file read and write. Writes go to the documents folder only, through the atomic
   // writer; they report failure rather than stop.
   ReadResult jsonFileRead(std::string_view fileName, Base base) const;

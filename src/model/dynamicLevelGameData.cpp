@@ -112,11 +112,13 @@ std::optional<ordered_json> DynamicLevelGameData::readDocument(const std::string
   if (!read.text) {
     log_.vtprint("Progress file " + fileName + " cannot be read (" + read.error +
                  "): made afresh from what else is known");
+    files_.keepDamaged(fileName);
     return std::nullopt;
   }
   ordered_json decoded = ordered_json::parse(*read.text, nullptr, false);
   if (decoded.is_discarded() || !decoded.is_object()) {
     log_.vtprint("Progress file " + fileName + " is damaged: made afresh from what else is known");
+    files_.keepDamaged(fileName);
     return std::nullopt;
   }
   return decoded;
@@ -135,41 +137,49 @@ void DynamicLevelGameData::loadJourney(const std::string& journey) {
   const auto journeyDoc = readDocument(progress.journeyFile);
   const auto levelDoc = readDocument(progress.levelFile);
   const auto gamesDoc = readDocument(progress.gamesFile);
+  // A file read but holding records that cannot be read is kept aside before its rewrite.
   bool journeyFresh = true;
+  bool journeyDamaged = false;
   if (journeyDoc) {
     if (const auto status = statusIn(*journeyDoc)) {
       progress.journey.gstatus = *status;
       journeyFresh = false;
     } else {
       log_.vtprint("Progress file " + progress.journeyFile + " has no status: made afresh");
+      journeyDamaged = true;
     }
   }
 
   bool levelsFresh = !levelDoc;
+  bool levelsDamaged = false;
   if (levelDoc) {
     for (const auto& [level, record] : levelDoc->items()) {
       if (const auto status = statusIn(record)) {
         progress.levels[level].gstatus = *status;
       } else {
-        levelsFresh = true;
+        levelsFresh = levelsDamaged = true;
       }
     }
   }
   bool gamesFresh = !gamesDoc;
+  bool gamesDamaged = false;
   if (gamesDoc) {
     for (const auto& [level, games] : gamesDoc->items()) {
       if (!games.is_object()) {
-        gamesFresh = true;
+        gamesFresh = gamesDamaged = true;
         continue;
       }
       for (const auto& [game, record] : games.items()) {
         GameProgress read;
         read.currentGameFile = mkCurrentFilename(journey, level, game);
-        if (!readGame(record, read)) gamesFresh = true;
+        if (!readGame(record, read)) gamesFresh = gamesDamaged = true;
         progress.games[level][game] = read;
       }
     }
   }
+  if (journeyDamaged) files_.keepDamaged(progress.journeyFile);
+  if (levelsDamaged) files_.keepDamaged(progress.levelFile);
+  if (gamesDamaged) files_.keepDamaged(progress.gamesFile);
 
   for (const std::string& level : catalogue_.getJourneyLevels(journey)) {
     if (progress.levels.emplace(level, StatusRecord{}).second) levelsFresh = true;
@@ -227,6 +237,7 @@ bool DynamicLevelGameData::loadDepn(const std::string& journey, JourneyProgress&
       }
     }
     if (whole) return false;
+    files_.keepDamaged(progress.depnFile);
     for (const auto& [level, depn] : seed) progress.depn.emplace(level, depn);
   }
   log_.vtprint("Dependency file " + progress.depnFile + " rebuilt from its seed");

@@ -64,7 +64,6 @@ std::optional<int> integerText(std::string_view text) {
   return value;
 }
 
-
 std::optional<int> numberField(const json& object, const char* key) {
   const auto found = object.find(key);
   if (found == object.end()) return std::nullopt;

@@ -118,9 +118,9 @@ TEST_F(ProgramTest, APictureThatCannotBeDecodedIsReportedAsSuchNotAsMissing) {
   const std::filesystem::path picture = resources / "fonts" / "yellow_tiles.png";
   std::filesystem::copy_file(std::string(VT_SOURCE_RESOURCES) + "/fonts/yellow_tiles.png", picture);
   std::filesystem::resize_file(picture, 100);  // the PNG cut short
-  const ProcessResult run = runProgram("--documents '" + (folder_ / "documents").string() +
-                                       "' --resources '" + resources.string() +
-                                       "' --quit-after-frames 5");
+  const ProcessResult run =
+      runProgram("--documents '" + (folder_ / "documents").string() + "' --resources '" +
+                 resources.string() + "' --quit-after-frames 5");
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("vontaro: fatal: Tile font picture cannot be decoded: " +
                             resources.string() + "/fonts/yellow_tiles.png"),

@@ -76,9 +76,9 @@ TEST(AtomicFile, ARewrittenFileHasTheModeOfTheFoldersNewFilesNotOwnerOnly) {
 TEST(AtomicFile, StaleTemporaryFilesOfTheWritersNamingAreRemovedAndNothingElse) {
   test::TempFolder folder;
   const char* stale[] = {"settings.txt.tmp-a1B2c3", "01J_games.txt.tmp-ZZZZZZ", "x.tmp-000000"};
-  const char* kept[] = {"settings.txt",   "notes.tmp-abcde", "notes.tmp-abcdefg",
-                        "notes.tmp-ab_de", ".tmp-abcdef",     "a.tmp-abcdef.txt",
-                        "sub/settings.txt.tmp-a1B2c3"};
+  const char* kept[] = {
+      "settings.txt", "notes.tmp-abcde",  "notes.tmp-abcdefg",          "notes.tmp-ab_de",
+      ".tmp-abcdef",  "a.tmp-abcdef.txt", "sub/settings.txt.tmp-a1B2c3"};
   for (const char* name : stale) folder.write(name, "torn");
   for (const char* name : kept) folder.write(name, "mine");
   std::filesystem::create_directories(folder.path() / "folder.tmp-abcdef");

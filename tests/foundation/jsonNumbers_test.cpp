@@ -21,7 +21,7 @@ TEST(JsonInt, ReadsWholeNumbersInsideTheIntRangeAndRefusesTheRest) {
       {"2147483647", 2147483647},
       {"-2147483648", -2147483647 - 1},
       {"2147483648", std::nullopt},
-      {"4294967396", std::nullopt},  // would wrap to 100
+      {"4294967396", std::nullopt},   // would wrap to 100
       {"-4294967295", std::nullopt},  // would wrap to 1
       {"4294967396.0", std::nullopt},
       {"18446744073709551615", std::nullopt},

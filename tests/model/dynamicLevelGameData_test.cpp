@@ -227,8 +227,9 @@ TEST_F(Progress, TheRequirementSentenceNamesEachLevelInRecordOrder) {
 }
 
 TEST_F(Progress, RequirementsKeepTheirRecordOrderThroughEveryRewrite) {
-  resources.write("data/GRIDS/" + kJ + "/depn.txt",
-                  R"({"3GROUP_C": {"any": true, "depends": {"2GROUP_B": "COMP", "1GROUP_A": "GS"}}})");
+  resources.write(
+      "data/GRIDS/" + kJ + "/depn.txt",
+      R"({"3GROUP_C": {"any": true, "depends": {"2GROUP_B": "COMP", "1GROUP_A": "GS"}}})");
   const std::string sentence = "Requires 'B' be completed, 'A' be completed Gold Star.";
   EXPECT_EQ(open().readLevelDepnEnglish(kJ, kC), sentence);  // from the seed; file written
   EXPECT_EQ(open().readLevelDepnEnglish(kJ, kC), sentence);  // from the file
@@ -312,6 +313,32 @@ TEST_F(Progress, ADamagedFileIsRebuiltAndTheRestKept) {
   ASSERT_FALSE(logLines.empty());
   EXPECT_NE(logLines[0].find("Progress file 01J_TUTORIAL_1_games.txt is damaged"),
             std::string::npos);
+  // The damaged file is kept beside the rebuilt one, and the log names both.
+  EXPECT_EQ(documents.read(kJ + "_games.txt.damaged-1"), "{\"1GROUP_A\": {\"a1\": ");
+  EXPECT_TRUE(std::any_of(logLines.begin(), logLines.end(), [](const std::string& line) {
+    return line.find(
+               "Kept the damaged 01J_TUTORIAL_1_games.txt as "
+               "01J_TUTORIAL_1_games.txt.damaged-1") != std::string::npos;
+  }));
+}
+
+TEST_F(Progress, AFileWithRecordsThatCannotBeReadIsKeptBeforeItIsRewritten) {
+  open();
+  store.reset();
+  const std::string levels = R"({"1GROUP_A": {"gstatus": "GS"}, "2GROUP_B": {"gstatus": 7}})";
+  documents.write(kJ + "_level.txt", levels);
+  documents.write(kJ + "_depn.txt", R"({"2GROUP_B": {"any": "maybe"}})");
+  DynamicLevelGameData& progress = open();
+  EXPECT_EQ(progress.getLevelDetails(kJ, kA).gstatus, "GS");
+  EXPECT_EQ(documents.read(kJ + "_level.txt.damaged-1"), levels);
+  EXPECT_EQ(documents.read(kJ + "_depn.txt.damaged-1"), R"({"2GROUP_B": {"any": "maybe"}})");
+  EXPECT_EQ(document(kJ + "_level.txt")[kB]["gstatus"], "NONE");
+  // A second damage of the same file is kept under the next free name.
+  store.reset();
+  documents.write(kJ + "_level.txt", "garbage");
+  open();
+  EXPECT_EQ(documents.read(kJ + "_level.txt.damaged-1"), levels);
+  EXPECT_EQ(documents.read(kJ + "_level.txt.damaged-2"), "garbage");
 }
 
 TEST_F(Progress, ABestScoreBeyondTheIntRangeIsABadRecordNotAWrappedOne) {
