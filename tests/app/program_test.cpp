@@ -12,28 +12,13 @@
 #include <string>
 
 #include "engine/sdl/png_file.h"
+#include "programRun.h"
 
 namespace {
 
-struct ProcessResult {
-  int status = -1;
-  std::string output;  // stdout and stderr together
-};
-
-ProcessResult runShell(const std::string& command) {
-  ProcessResult run;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
-
-ProcessResult runProgram(const std::string& arguments) {
-  return runShell(std::string("timeout 60 '") + VT_PROGRAM + "' " + arguments);
-}
+using vt::test::ProcessResult;
+using vt::test::runProgram;
+using vt::test::runShell;
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -107,24 +92,6 @@ TEST_F(ProgramTest, AContentErrorIsLoggedAndEndsTheProgramWithAFailure) {
                  (folder_ / "empty_resources").string() + "' --quit-after-frames 5");
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("vontaro: fatal: Missing tile font descriptor"), std::string::npos)
-      << run.output;
-}
-
-TEST_F(ProgramTest, APictureThatCannotBeDecodedIsReportedAsSuchNotAsMissing) {
-  const std::filesystem::path resources = folder_ / "resources";
-  std::filesystem::create_directories(resources / "fonts");
-  std::filesystem::copy_file(std::string(VT_SOURCE_RESOURCES) + "/fonts/yellow_tiles.json",
-                             resources / "fonts" / "yellow_tiles.json");
-  const std::filesystem::path picture = resources / "fonts" / "yellow_tiles.png";
-  std::filesystem::copy_file(std::string(VT_SOURCE_RESOURCES) + "/fonts/yellow_tiles.png", picture);
-  std::filesystem::resize_file(picture, 100);  // the PNG cut short
-  const ProcessResult run =
-      runProgram("--documents '" + (folder_ / "documents").string() + "' --resources '" +
-                 resources.string() + "' --quit-after-frames 5");
-  EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_NE(run.output.find("vontaro: fatal: Tile font picture cannot be decoded: " +
-                            resources.string() + "/fonts/yellow_tiles.png"),
-            std::string::npos)
       << run.output;
 }
 
