@@ -13,17 +13,14 @@
 #include <vector>
 
 #include "base/fatal.h"
-#include "engine/bitmap_text.h"
 #include "engine/curl_http_client.h"
 #include "engine/engine.h"
 #include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_platform.h"
 #include "engine/sdl/sdl_system.h"
-#include "engine/shapes.h"
+#include "foundation/atomicFile.h"
 #include "foundation/constants.h"
-#include "graphics/mkBack.h"
-#include "graphics/tileFont.h"
 #include "plugins/offlinePlugins.h"
 #include "startup/gameApp.h"
 
@@ -103,6 +100,9 @@ std::optional<Options> parseOptions(const std::vector<std::string_view>& args) {
     if (!isValueFlag(flag)) throw UsageError{"unknown option: " + std::string(flag)};
     if (i + 1 >= args.size()) throw UsageError{std::string(flag) + " wants a value"};
     const std::string_view value = args[++i];
+    if ((flag == "--resources" || flag == "--documents") && value.empty()) {
+      throw UsageError{std::string(flag) + " wants a folder, got an empty value"};
+    }
     if (flag == "--resources") {
       options.resources = value;
     } else if (flag == "--documents") {
@@ -136,15 +136,19 @@ void checkFolders(const Options& options) {
   }
 }
 
-// The shipped content: the given folder, else "resources" beside the program, else the source
-// tree's (a build run from its build folder).
+// The shipped content: the given folder, else "resources" beside the program, else the installed
+// content (share/vontaro/resources of the prefix), else the source tree's (a build run from its
+// build folder).
 std::string resourceFolder(const Options& options) {
   if (!options.resources.empty()) return options.resources;
   if (char* base = SDL_GetBasePath()) {
-    const std::filesystem::path beside = std::filesystem::path(base) / "resources";
+    const std::filesystem::path folder(base);
     SDL_free(base);
-    std::error_code error;
-    if (std::filesystem::is_directory(beside, error)) return beside.string();
+    for (const std::filesystem::path& candidate :
+         {folder / "resources", folder / VT_INSTALLED_RESOURCES}) {
+      std::error_code error;
+      if (std::filesystem::is_directory(candidate, error)) return candidate.lexically_normal();
+    }
   }
   return VT_SOURCE_RESOURCES;
 }
@@ -167,7 +171,8 @@ std::string defaultDocumentsFolder() {
   return folder;
 }
 
-// The player's folder, made when missing: the given one, else the per-user data folder.
+// The player's folder, made when missing: the given one, else the per-user data folder. The
+// temporary files of writes that a crash cut short are removed from it.
 std::string documentsFolder(const Options& options) {
   const std::string folder =
       options.documents.empty() ? defaultDocumentsFolder() : options.documents;
@@ -175,6 +180,10 @@ std::string documentsFolder(const Options& options) {
   std::filesystem::create_directories(folder, error);
   if (error || !std::filesystem::is_directory(folder)) {
     vt::fatal("Cannot make the documents folder " + folder + ": " + error.message());
+  }
+  if (const std::size_t stale = vt::removeStaleTempFiles(folder)) {
+    std::fprintf(stderr, "vontaro: removed %zu unfinished temporary files from %s\n", stale,
+                 folder.c_str());
   }
   return folder;
 }
@@ -199,6 +208,7 @@ int run(const Options& options) {
   hostOptions.documents = documentsFolder(options);
   vt::sdl::SdlPlatform host(hostOptions);
   std::fprintf(stderr, "vontaro: %s\n", host.describe().c_str());
+  std::fprintf(stderr, "vontaro: resources from %s\n", resources.c_str());
 
   vt::Engine engine(host.platform());
   vt::CurlHttpClient http;

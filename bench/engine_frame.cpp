@@ -72,7 +72,8 @@ struct BusyScreenWithParticles : BusyScreen {
     spark.facesTravel = true;
     kit.defineType("Spark", spark);
     for (int i = 0; i < kEmitters; ++i) {
-      const std::string name = "E" + std::to_string(i);
+      std::string name = "E";
+      name += std::to_string(i);
       engine.stage().insert(kit.createEmitter(name, 60.0 + 70 * i, 200));
       kit.attach(name, "Spark", 100, 0, 0);
       kit.start(name);

@@ -98,7 +98,8 @@ fs::path catalogueRoot() {
       levels += "DIR##" + level + "\n";
       std::string games;
       for (int g = 1; g <= 6; ++g) {
-        const std::string game = "G" + std::to_string(g);
+        std::string game = "G";
+        game += std::to_string(g);
         games += "DIR##" + game + "\n";
         const fs::path folder = fs::path("data/GRIDS") / journey / level / game;
         DataGame record;

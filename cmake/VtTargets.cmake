@@ -1,11 +1,16 @@
-# vt_library(name dir...): a static library of every .cpp directly in the given folders.
-# Folders are globbed so that a new module needs no edit here; a folder set with no sources yet
-# still makes a library, from an empty unit.
+# vt_library(name dir... [EXCLUDE file...]): a static library of every .cpp directly in the given
+# folders, less the excluded files (paths from the source root). Folders are globbed so that a new
+# module needs no edit here; a folder set with no sources yet still makes a library, from an
+# empty unit.
 function(vt_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCLUDE")
   set(sources "")
-  foreach(dir IN LISTS ARGN)
+  foreach(dir IN LISTS arg_UNPARSED_ARGUMENTS)
     file(GLOB found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND sources ${found})
+  endforeach()
+  foreach(file IN LISTS arg_EXCLUDE)
+    list(REMOVE_ITEM sources "${CMAKE_SOURCE_DIR}/${file}")
   endforeach()
   if(NOT sources)
     set(sources "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")

@@ -9,6 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   fonts-dejavu-core xvfb xauth
+  clang libclang-rt-dev
 )
 
 # Extra packages a caller may ask for (the content tools add theirs this way).

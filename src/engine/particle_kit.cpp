@@ -124,7 +124,11 @@ void ParticleKit::loadPictures() {
   while (regions_.size() < pictures.size()) {
     const ParticlePicture& wanted = pictures[regions_.size()];
     const auto picture = engine_.pictures().load(wanted.path);
-    if (!picture) fatal("Particle picture not found: " + wanted.path);
+    if (!picture) {
+      fatal((pictureFileExists(wanted.path) ? "Particle picture cannot be decoded: "
+                                            : "Particle picture not found: ") +
+            wanted.path);
+    }
     PictureRegion region = wholePicture(*picture);
     // Stretch the whole picture over the type's size.
     region.fullWidth = region.placed.width = wanted.width;

@@ -1,8 +1,16 @@
 #include "engine/pictures.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/content_area.h"
 
 namespace vt {
+
+bool pictureFileExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
 
 Pictures::~Pictures() {
   for (const auto& [path, picture] : loaded_) backend_.unload(picture.texture);

@@ -12,6 +12,10 @@
 
 namespace vt {
 
+// True when a picture file is there to read, so that a load that failed was a picture that
+// cannot be decoded rather than a missing one.
+bool pictureFileExists(const std::string& path);
+
 class Pictures {
  public:
   Pictures(PictureBackend& backend, double contentScale)

@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <random>
+#include <system_error>
 
 namespace vt {
 
@@ -48,6 +49,31 @@ bool writeAll(int fd, std::string_view text) {
   return true;
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::size_t kTempLetters = 6;
+constexpr std::string_view kTempAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+bool isTempLetter(char c) {
+  return kTempAlphabet.find(c) != std::string_view::npos;
+}
+
+// A new, empty temporary file beside path, opened for writing; -1 with errno set on failure.
+// Mode 0666 lets the umask decide, as for any new file of the folder.
+int createTemp(const std::filesystem::path& path, std::string& name) {
+  thread_local std::mt19937_64 random{std::random_device{}()};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = path.string();
+    name += kTempMark;
+    for (std::size_t i = 0; i < kTempLetters; ++i) {
+      name += kTempAlphabet[random() % kTempAlphabet.size()];
+    }
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 void syncFolder(const std::filesystem::path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
@@ -58,12 +84,10 @@ void syncFolder(const std::filesystem::path& folder) {
 
 std::optional<std::string> writeFileAtomic(const std::filesystem::path& path, std::string_view text,
                                            const std::function<void()>& beforeRename) {
-  std::string pattern = path.string() + ".tmp-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
+  std::string name;
+  const int fd = createTemp(path, name);
   if (fd < 0) return reason("cannot create a temporary file");
-  TempFile temp(name.data());
+  TempFile temp(std::move(name));
   temp.fd() = fd;
 
   if (!writeAll(fd, text)) return reason("cannot write");
@@ -77,6 +101,29 @@ std::optional<std::string> writeFileAtomic(const std::filesystem::path& path, st
   temp.markRenamed();
   syncFolder(path.parent_path());
   return std::nullopt;
+}
+
+bool isAtomicTempName(std::string_view fileName) {
+  if (fileName.size() <= kTempMark.size() + kTempLetters) return false;
+  const std::size_t mark = fileName.size() - kTempLetters - kTempMark.size();
+  if (fileName.substr(mark, kTempMark.size()) != kTempMark) return false;
+  for (const char c : fileName.substr(mark + kTempMark.size())) {
+    if (!isTempLetter(c)) return false;
+  }
+  return true;
+}
+
+std::size_t removeStaleTempFiles(const std::filesystem::path& folder) {
+  std::size_t removed = 0;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code ignored;
+    if (!entry->is_regular_file(ignored) || entry->is_symlink(ignored)) continue;
+    if (!isAtomicTempName(entry->path().filename().string())) continue;
+    if (std::filesystem::remove(entry->path(), ignored)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace vt

@@ -116,6 +116,28 @@ void Files::deleteFile(std::string_view fileName) const {
   std::filesystem::remove(*full, ignored);
 }
 
+std::optional<std::string> Files::keepDamaged(std::string_view fileName) const {
+  const auto full = pathFor(fileName, Base::documents);
+  if (!full) return std::nullopt;
+  constexpr int kMostKept = 1000;
+  for (int n = 1; n <= kMostKept; ++n) {
+    const std::string kept = std::string(fileName) + ".damaged-" + std::to_string(n);
+    const std::filesystem::path target = documentsRoot_ / kept;
+    std::error_code ec;
+    if (std::filesystem::exists(target, ec) || ec) continue;
+    std::filesystem::rename(*full, target, ec);
+    if (ec) {
+      log_.vtprint("Cannot keep the damaged " + std::string(fileName) + " as " + kept + ": " +
+                   ec.message());
+      return std::nullopt;
+    }
+    log_.vtprint("Kept the damaged " + std::string(fileName) + " as " + kept);
+    return kept;
+  }
+  log_.vtprint("Cannot keep the damaged " + std::string(fileName) + ": too many kept already");
+  return std::nullopt;
+}
+
 ReadResult Files::jsonFileRead(std::string_view fileName, Base base) const {
   if (fileName.empty()) fatal("fileName is missing");
   const auto full = pathFor(fileName, base);
@@ -152,9 +174,9 @@ nlohmann::json Files::jsonStructRead(std::string_view fileName, Base base) const
 }
 
 bool Files::jsonStructWrite(std::string_view fileName, Base base,
-                            const nlohmann::json& value) const {
+                            const nlohmann::ordered_json& value) const {
   const WriteResult written = jsonFileWrite(
-      value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), fileName, base);
+      value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace), fileName, base);
   if (!written.ok) {
     fatal("Cannot write document " + std::string(fileName) + " file because: " + written.error);
   }

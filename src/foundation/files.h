@@ -59,6 +59,11 @@ class Files {
   // Removes a documents file; a failed removal is ignored.
   void deleteFile(std::string_view fileName) const;
 
+  // Moves a damaged documents file out of the way before it is rebuilt, so that a player or a
+  // support person can still recover it: it becomes "<name>.damaged-<n>" (the first n free) and
+  // a log line names both. Gives the new name; nothing when the file could not be moved.
+  std::optional<std::string> keepDamaged(std::string_view fileName) const;
+
   // Whole-file read and write. Writes go to the documents folder only, through the atomic
   // writer; they report failure rather than stop.
   ReadResult jsonFileRead(std::string_view fileName, Base base) const;
@@ -67,8 +72,10 @@ class Files {
   // The decoded JSON of a file that must exist. Text that is not JSON gives a discarded value
   // (is_discarded()), for the caller to handle.
   nlohmann::json jsonStructRead(std::string_view fileName, Base base) const;
-  // Writes the value as one JSON text; a failed write is fatal. Returns true.
-  bool jsonStructWrite(std::string_view fileName, Base base, const nlohmann::json& value) const;
+  // Writes the value as one JSON text, its keys in the value's own order (a plain json value
+  // converts, keeping its sorted order); a failed write is fatal. Returns true.
+  bool jsonStructWrite(std::string_view fileName, Base base,
+                       const nlohmann::ordered_json& value) const;
 
   // Where a name lies on disk, for the engine's own loaders (pictures, sounds). Nothing for a
   // name that would leave its folder.

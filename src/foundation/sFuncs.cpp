@@ -13,11 +13,20 @@ bool isKeyCharacter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// Keys are letters, digits and underscores; anything else could break the line format.
+// Keys are letters, digits and underscores; anything else could break the line format. A key
+// longer than any the game makes is damage, not a key.
+constexpr std::size_t kMaxKeyLength = 256;
+
+bool isKey(std::string_view key) {
+  if (key.empty() || key.size() > kMaxKeyLength) return false;
+  for (char c : key) {
+    if (!isKeyCharacter(c)) return false;
+  }
+  return true;
+}
+
 void checkKey(const std::string& key) {
-  bool valid = !key.empty();
-  for (char c : key) valid = valid && isKeyCharacter(c);
-  if (!valid) fatal("ERROR - settings key must be letters, digits and underscores: " + key);
+  if (!isKey(key)) fatal("ERROR - settings key must be letters, digits and underscores: " + key);
 }
 
 std::string withoutLineBreaks(std::string text) {
@@ -104,12 +113,33 @@ void SettingsStore::readFile() {
     fatal("ERROR - settings file should exist, but does not.");
   }
   const ReadResult read = files_.jsonFileRead(fileName_, Base::documents);
-  if (!read.text) fatal("ERROR - settings file cannot be read.");
-  for (const std::string& line : splitLines(*read.text)) {
+  // A line without the separator is skipped. The file is damaged when it cannot be read, when a
+  // line's key is no key, or when it holds text but not one setting.
+  bool damaged = !read.text;
+  SettingsMap lines;
+  const std::vector<std::string> text =
+      read.text ? splitLines(*read.text) : std::vector<std::string>{};
+  for (const std::string& line : text) {
     auto pair = stringIntoTwo(line, constants::S_SEPERATOR);
     if (!pair) continue;
-    memory_[pair->first] = SettingValue(std::move(pair->second));
+    if (!isKey(pair->first)) {
+      damaged = true;
+      continue;
+    }
+    lines[pair->first] = SettingValue(std::move(pair->second));
   }
+  if (!text.empty() && lines.empty()) damaged = true;
+  if (!damaged) {
+    memory_ = std::move(lines);
+    return;
+  }
+  // Rebuilt from the defaults and the lines that could be read, after the damaged file is kept.
+  log_.vtprint("Settings file " + fileName_ + " is damaged: rebuilt from its defaults and " +
+               std::to_string(lines.size()) + " readable settings");
+  files_.keepDamaged(fileName_);
+  resetToDefaults();
+  for (auto& [key, value] : lines) memory_[key] = std::move(value);
+  writeFile();
 }
 
 SettingsMap settingsDefaults() {

@@ -37,7 +37,11 @@ CharsetMetrics tileFontMetrics(double scale) {
 TileFonts makeTileFonts(const Files& files, Pictures& pictures) {
   LoadedSheet glyphs = openSheet(files, pictures, kTileFontDescriptor);
   if (!glyphs.image) {
-    fatal("Tile font picture not found: " + descriptorPicture(kTileFontDescriptor));
+    const std::string picture = descriptorPicture(kTileFontDescriptor);
+    const auto path = files.pathFor(picture, Base::resource);
+    fatal((path && pictureFileExists(path->string()) ? "Tile font picture cannot be decoded: "
+                                                     : "Tile font picture not found: ") +
+          picture);
   }
   const auto charset = [&glyphs](double scale) {
     return std::make_shared<const Charset>(glyphs.image, tileFontMetrics(scale));

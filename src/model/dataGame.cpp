@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/fatal.h"
+#include "foundation/jsonNumbers.h"
 
 namespace vt {
 
@@ -17,11 +18,7 @@ std::string at(std::string_view path) {
 }
 
 int wholeNumber(const json& value, const std::string& what, std::string_view path) {
-  if (value.is_number_integer()) return value.get<int>();
-  if (value.is_number_float()) {
-    const double number = value.get<double>();
-    if (std::floor(number) == number && std::abs(number) < 1e9) return static_cast<int>(number);
-  }
+  if (const auto number = jsonInt(value)) return *number;
   fatal("Bad " + what + at(path));
 }
 

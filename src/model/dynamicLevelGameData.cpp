@@ -4,6 +4,7 @@
 
 #include "base/fatal.h"
 #include "foundation/displayForms.h"
+#include "foundation/jsonNumbers.h"
 #include "foundation/savedGameName.h"
 
 namespace vt {
@@ -35,15 +36,6 @@ std::optional<std::string> statusIn(const ordered_json& record) {
   return found->get<std::string>();
 }
 
-std::optional<int> wholeNumber(const ordered_json& value) {
-  if (value.is_number_integer()) return value.get<int>();
-  if (value.is_number_float()) {
-    const double number = value.get<double>();
-    if (std::floor(number) == number && std::abs(number) < 1e9) return static_cast<int>(number);
-  }
-  return std::nullopt;
-}
-
 // A game record field by field: what cannot be read is made afresh. False when anything was.
 bool readGame(const ordered_json& record, GameProgress& game) {
   if (!record.is_object()) return false;
@@ -54,8 +46,8 @@ bool readGame(const ordered_json& record, GameProgress& game) {
     whole = false;
   }
   const auto hiscore = record.find("hiscore");
-  if (hiscore != record.end() && wholeNumber(*hiscore)) {
-    game.hiscore = *wholeNumber(*hiscore);
+  if (hiscore != record.end() && jsonInt(*hiscore)) {
+    game.hiscore = *jsonInt(*hiscore);
   } else {
     whole = false;
   }
@@ -120,11 +112,13 @@ std::optional<ordered_json> DynamicLevelGameData::readDocument(const std::string
   if (!read.text) {
     log_.vtprint("Progress file " + fileName + " cannot be read (" + read.error +
                  "): made afresh from what else is known");
+    files_.keepDamaged(fileName);
     return std::nullopt;
   }
   ordered_json decoded = ordered_json::parse(*read.text, nullptr, false);
   if (decoded.is_discarded() || !decoded.is_object()) {
     log_.vtprint("Progress file " + fileName + " is damaged: made afresh from what else is known");
+    files_.keepDamaged(fileName);
     return std::nullopt;
   }
   return decoded;
@@ -143,41 +137,49 @@ void DynamicLevelGameData::loadJourney(const std::string& journey) {
   const auto journeyDoc = readDocument(progress.journeyFile);
   const auto levelDoc = readDocument(progress.levelFile);
   const auto gamesDoc = readDocument(progress.gamesFile);
+  // A file read but holding records that cannot be read is kept aside before its rewrite.
   bool journeyFresh = true;
+  bool journeyDamaged = false;
   if (journeyDoc) {
     if (const auto status = statusIn(*journeyDoc)) {
       progress.journey.gstatus = *status;
       journeyFresh = false;
     } else {
       log_.vtprint("Progress file " + progress.journeyFile + " has no status: made afresh");
+      journeyDamaged = true;
     }
   }
 
   bool levelsFresh = !levelDoc;
+  bool levelsDamaged = false;
   if (levelDoc) {
     for (const auto& [level, record] : levelDoc->items()) {
       if (const auto status = statusIn(record)) {
         progress.levels[level].gstatus = *status;
       } else {
-        levelsFresh = true;
+        levelsFresh = levelsDamaged = true;
       }
     }
   }
   bool gamesFresh = !gamesDoc;
+  bool gamesDamaged = false;
   if (gamesDoc) {
     for (const auto& [level, games] : gamesDoc->items()) {
       if (!games.is_object()) {
-        gamesFresh = true;
+        gamesFresh = gamesDamaged = true;
         continue;
       }
       for (const auto& [game, record] : games.items()) {
         GameProgress read;
         read.currentGameFile = mkCurrentFilename(journey, level, game);
-        if (!readGame(record, read)) gamesFresh = true;
+        if (!readGame(record, read)) gamesFresh = gamesDamaged = true;
         progress.games[level][game] = read;
       }
     }
   }
+  if (journeyDamaged) files_.keepDamaged(progress.journeyFile);
+  if (levelsDamaged) files_.keepDamaged(progress.levelFile);
+  if (gamesDamaged) files_.keepDamaged(progress.gamesFile);
 
   for (const std::string& level : catalogue_.getJourneyLevels(journey)) {
     if (progress.levels.emplace(level, StatusRecord{}).second) levelsFresh = true;
@@ -235,6 +237,7 @@ bool DynamicLevelGameData::loadDepn(const std::string& journey, JourneyProgress&
       }
     }
     if (whole) return false;
+    files_.keepDamaged(progress.depnFile);
     for (const auto& [level, depn] : seed) progress.depn.emplace(level, depn);
   }
   log_.vtprint("Dependency file " + progress.depnFile + " rebuilt from its seed");
@@ -392,13 +395,14 @@ LevelDepn DynamicLevelGameData::readLevelDepn(const std::string& journey,
 
 std::string DynamicLevelGameData::readLevelDepnEnglish(const std::string& journey,
                                                        const std::string& level) const {
+  // Built by appending only: each requirement is followed by ", " or, the last one, ".".
+  const LevelDepn depn = readLevelDepn(journey, level);
   std::string sentence = "Requires ";
-  for (const auto& [required, status] : readLevelDepn(journey, level).depends) {
-    sentence += "'" + levelDisplay(required) + "'";
-    sentence += status == kGs ? " be completed Gold Star, " : " be completed, ";
-  }
-  if (sentence.size() >= 2 && sentence.compare(sentence.size() - 2, 2, ", ") == 0) {
-    sentence.replace(sentence.size() - 2, 2, ".");
+  for (std::size_t i = 0; i < depn.depends.size(); ++i) {
+    const auto& [required, status] = depn.depends[i];
+    sentence.append("'").append(levelDisplay(required)).append("'");
+    sentence.append(status == kGs ? " be completed Gold Star" : " be completed");
+    sentence.append(i + 1 < depn.depends.size() ? ", " : ".");
   }
   return sentence;
 }

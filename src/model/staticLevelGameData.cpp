@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/fatal.h"
+#include "foundation/jsonNumbers.h"
 #include "foundation/savedGameName.h"
 
 namespace vt {
@@ -63,20 +64,11 @@ std::optional<int> integerText(std::string_view text) {
   return value;
 }
 
-std::optional<int> wholeNumber(const json& value) {
-  if (value.is_number_integer()) return value.get<int>();
-  if (value.is_number_float()) {
-    const double number = value.get<double>();
-    if (std::floor(number) == number && std::abs(number) < 1e9) return static_cast<int>(number);
-  }
-  return std::nullopt;
-}
-
 std::optional<int> numberField(const json& object, const char* key) {
   const auto found = object.find(key);
   if (found == object.end()) return std::nullopt;
   if (found->is_string()) return integerText(found->get_ref<const std::string&>());
-  return wholeNumber(*found);
+  return jsonInt(*found);
 }
 
 // The score in an example's name: the first run of digits right after an underscore.
@@ -194,7 +186,7 @@ StaticLevelGameData::GameEntry StaticLevelGameData::buildGame(const std::string&
     }
     DataGame board;
     board.loadFromJson(example, resourcePath);
-    const std::optional<int> fileScore = wholeNumber(score);
+    const std::optional<int> fileScore = jsonInt(score);
     if (!fileScore) fatal("No internal score found in " + named);
     if (*nameScore != *fileScore) {
       fatal("Score missmatch: filename(" + std::to_string(*nameScore) + ") inside(" +
@@ -223,9 +215,9 @@ StaticLevelGameData::GameEntry StaticLevelGameData::buildGame(const std::string&
   if (!main.contains("level")) fatal("Fail, no difficulty level" + inMain);
   if (!main.contains("quickest")) fatal("Fail, no move target" + inMain);
   if (!main.contains("hiScore")) fatal("Fail, no GS target" + inMain);
-  const std::optional<int> hiScore = wholeNumber(main["hiScore"]);
+  const std::optional<int> hiScore = jsonInt(main["hiScore"]);
   if (!hiScore) fatal("Fail, GS target is not a number" + inMain);
-  const std::optional<int> moveTarget = wholeNumber(main["quickest"]);
+  const std::optional<int> moveTarget = jsonInt(main["quickest"]);
   if (!moveTarget) fatal("Fail, move target is not a number" + inMain);
 
   GameSummaryData& summary = entry.summary;

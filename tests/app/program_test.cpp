@@ -12,28 +12,13 @@
 #include <string>
 
 #include "engine/sdl/png_file.h"
+#include "programRun.h"
 
 namespace {
 
-struct ProcessResult {
-  int status = -1;
-  std::string output;  // stdout and stderr together
-};
-
-ProcessResult runShell(const std::string& command) {
-  ProcessResult run;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
-
-ProcessResult runProgram(const std::string& arguments) {
-  return runShell(std::string("timeout 60 '") + VT_PROGRAM + "' " + arguments);
-}
+using vt::test::ProcessResult;
+using vt::test::runProgram;
+using vt::test::runShell;
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -69,6 +54,8 @@ TEST_F(ProgramTest, ABadCommandLinePrintsWhyAndTheUsageAndExitsWithTwo) {
       {"--platform windows", "--platform wants simulator, android or ios"},
       {"--quit-after-frames -3", "--quit-after-frames wants a positive number"},
       {"--resources /nonexistent/vontaro", "--resources: no folder /nonexistent/vontaro"},
+      {"--resources ''", "--resources wants a folder, got an empty value"},
+      {"--documents ''", "--documents wants a folder, got an empty value"},
   };
   for (const auto& c : cases) {
     const ProcessResult run = runProgram(c.arguments);
@@ -106,6 +93,24 @@ TEST_F(ProgramTest, AContentErrorIsLoggedAndEndsTheProgramWithAFailure) {
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("vontaro: fatal: Missing picture images/loading.png"),
             std::string::npos)
+      << run.output;
+}
+
+TEST_F(ProgramTest, TemporaryFilesOfWritesCutShortAreRemovedFromTheDocumentsAtStart) {
+  const std::filesystem::path documents = folder_ / "documents";
+  std::filesystem::create_directories(documents);
+  for (const char* name : {"settings.txt.tmp-Ab12Cd", "settings.txt", "mine.tmp-x"}) {
+    std::FILE* file = std::fopen((documents / name).c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+  }
+  const ProcessResult run =
+      runProgram("--documents '" + documents.string() + "' --quit-after-frames 1");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(documents / "settings.txt.tmp-Ab12Cd"));
+  EXPECT_TRUE(std::filesystem::exists(documents / "settings.txt"));
+  EXPECT_TRUE(std::filesystem::exists(documents / "mine.tmp-x"));
+  EXPECT_NE(run.output.find("removed 1 unfinished temporary files"), std::string::npos)
       << run.output;
 }
 

@@ -120,6 +120,48 @@ TEST_F(SettingsStoreTest, KeysThatWouldBreakTheLineFormatAreRefused) {
   EXPECT_EQ(documents.read("fbinvites.txt"), "CREATED##1767225600\n");
 }
 
+TEST_F(SettingsStoreTest, ADamagedFileIsKeptAndTheStoreRebuiltFromDefaultsAndReadableLines) {
+  const std::string longKey(10000, 'K');
+  const struct {
+    const char* name;
+    std::string text;
+    SettingsMap kept;  // readable settings the rebuilt store holds besides the defaults
+  } cases[] = {
+      {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0garbage", 17), {}},
+      {"a key of 10,000 characters",
+       "EYES_COUNT##3\n" + longKey + "##1\nPEEK_A##Y\n",
+       {{"EYES_COUNT", "3"}, {"PEEK_A", "Y"}}},
+      {"a key that is no key", "VOLUME##2\nbad key##1\n", {{"VOLUME", "2"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(documents.path());
+    std::filesystem::create_directories(documents.path());
+    documents.write("settings.txt", c.text);
+    std::vector<std::string> lines;
+    const DebugLog logged{[] { return 0.0; }, true,
+                          [&](std::string_view line) { lines.emplace_back(line); }};
+    const Files logFiles{resources.path(), documents.path(), logged};
+    SettingsStore settings(logFiles, logged, "settings.txt", settingsDefaults(),
+                           [this] { return now; });
+
+    EXPECT_EQ(documents.read("settings.txt.damaged-1"), c.text);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.find("Kept the damaged settings.txt as settings.txt.damaged-1") !=
+             std::string::npos;
+    }));
+    SettingsMap expected = settingsDefaults();
+    expected["CREATED"] = SettingValue(now);
+    for (const auto& [key, value] : c.kept) expected[key] = value;
+    EXPECT_EQ(settings.memory(), expected);
+    // The rebuilt file reads back as it was rebuilt, with no second damage.
+    SettingsStore again(logFiles, logged, "settings.txt", settingsDefaults(),
+                        [this] { return now; });
+    EXPECT_FALSE(documents.exists("settings.txt.damaged-2"));
+    EXPECT_EQ(again.sRead("VOICE"), SettingValue("M"));
+  }
+}
+
 TEST_F(SettingsStoreTest, FailedWriteIsFatalNotReportedAsDone) {
   SettingsStore settings = openSettings();
   std::filesystem::remove(documents.path() / "settings.txt");

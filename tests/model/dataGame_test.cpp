@@ -74,6 +74,13 @@ TEST_F(GameFile, BadFilesAreFatalWithTheirMessage) {
   longLetter["sg"]["sgrid"][1][2]["letter"] = "AB";
   nlohmann::json textScore = test::gameJson("G", 5, test::kEmptyBoard);
   textScore["score"] = "five";
+  // Whole numbers beyond the int range are refused, not wrapped (to 100 and to 1).
+  nlohmann::json hugeScore = test::gameJson("G", 5, test::kEmptyBoard);
+  hugeScore["score"] = 4294967396LL;
+  nlohmann::json hugeMoves = test::gameJson("G", 5, test::kEmptyBoard);
+  hugeMoves["moves"] = -4294967295LL;
+  nlohmann::json hugeType = test::gameJson("G", 5, test::kEmptyBoard);
+  hugeType["sg"]["sgrid"][0][0]["type"] = 4294967297LL;
 
   const std::pair<std::string, std::string> cases[] = {
       {"{not json", "Error in json.decode({not json)"},
@@ -82,6 +89,9 @@ TEST_F(GameFile, BadFilesAreFatalWithTheirMessage) {
       {sixRows.dump(), "Board is not 7 rows of 7 squares in game file g.json"},
       {longLetter.dump(), "Bad letter at 2,3 in game file g.json"},
       {textScore.dump(), "Bad score in game file g.json"},
+      {hugeScore.dump(), "Bad score in game file g.json"},
+      {hugeMoves.dump(), "Bad moves in game file g.json"},
+      {hugeType.dump(), "Bad square 1,1 type in game file g.json"},
   };
   for (const auto& [text, message] : cases) {
     resources.write("g.json", text);

@@ -226,6 +226,19 @@ TEST_F(Progress, TheRequirementSentenceNamesEachLevelInRecordOrder) {
   EXPECT_EQ(progress.readLevelDepnEnglish(kOther, "1GROUP_X"), "Requires ");
 }
 
+TEST_F(Progress, RequirementsKeepTheirRecordOrderThroughEveryRewrite) {
+  resources.write(
+      "data/GRIDS/" + kJ + "/depn.txt",
+      R"({"3GROUP_C": {"any": true, "depends": {"2GROUP_B": "COMP", "1GROUP_A": "GS"}}})");
+  const std::string sentence = "Requires 'B' be completed, 'A' be completed Gold Star.";
+  EXPECT_EQ(open().readLevelDepnEnglish(kJ, kC), sentence);  // from the seed; file written
+  EXPECT_EQ(open().readLevelDepnEnglish(kJ, kC), sentence);  // from the file
+  store->removeDepn(kJ, kA, "COMP");  // rewrites the file; C asks a gold star of A
+  EXPECT_EQ(open().readLevelDepnEnglish(kJ, kC), sentence);
+  const std::string text = documents.read(kJ + "_depn.txt");
+  EXPECT_LT(text.find("2GROUP_B"), text.find("1GROUP_A")) << text;
+}
+
 TEST_F(Progress, UnknownKeysAreFatalInPlainLookupsAndNothingInUrlOnes) {
   DynamicLevelGameData& progress = open();
   EXPECT_TRUE(progress.getGameDetailsUrl(kJ, kA, "a1").has_value());
@@ -300,6 +313,48 @@ TEST_F(Progress, ADamagedFileIsRebuiltAndTheRestKept) {
   ASSERT_FALSE(logLines.empty());
   EXPECT_NE(logLines[0].find("Progress file 01J_TUTORIAL_1_games.txt is damaged"),
             std::string::npos);
+  // The damaged file is kept beside the rebuilt one, and the log names both.
+  EXPECT_EQ(documents.read(kJ + "_games.txt.damaged-1"), "{\"1GROUP_A\": {\"a1\": ");
+  EXPECT_TRUE(std::any_of(logLines.begin(), logLines.end(), [](const std::string& line) {
+    return line.find(
+               "Kept the damaged 01J_TUTORIAL_1_games.txt as "
+               "01J_TUTORIAL_1_games.txt.damaged-1") != std::string::npos;
+  }));
+}
+
+TEST_F(Progress, AFileWithRecordsThatCannotBeReadIsKeptBeforeItIsRewritten) {
+  open();
+  store.reset();
+  const std::string levels = R"({"1GROUP_A": {"gstatus": "GS"}, "2GROUP_B": {"gstatus": 7}})";
+  documents.write(kJ + "_level.txt", levels);
+  documents.write(kJ + "_depn.txt", R"({"2GROUP_B": {"any": "maybe"}})");
+  DynamicLevelGameData& progress = open();
+  EXPECT_EQ(progress.getLevelDetails(kJ, kA).gstatus, "GS");
+  EXPECT_EQ(documents.read(kJ + "_level.txt.damaged-1"), levels);
+  EXPECT_EQ(documents.read(kJ + "_depn.txt.damaged-1"), R"({"2GROUP_B": {"any": "maybe"}})");
+  EXPECT_EQ(document(kJ + "_level.txt")[kB]["gstatus"], "NONE");
+  // A second damage of the same file is kept under the next free name.
+  store.reset();
+  documents.write(kJ + "_level.txt", "garbage");
+  open();
+  EXPECT_EQ(documents.read(kJ + "_level.txt.damaged-1"), levels);
+  EXPECT_EQ(documents.read(kJ + "_level.txt.damaged-2"), "garbage");
+}
+
+TEST_F(Progress, ABestScoreBeyondTheIntRangeIsABadRecordNotAWrappedOne) {
+  open();
+  store.reset();
+  const struct {
+    const char* hiscore;
+  } cases[] = {{"4294967396"}, {"-4294967295"}, {"4294967396.0"}};
+  for (const auto& c : cases) {
+    documents.write(kJ + "_games.txt",
+                    std::string(R"({"1GROUP_A": {"a1": {"gstatus": "COMP", "hiscore": )") +
+                        c.hiscore +
+                        R"(, "currentGameFile": "CG_01J_TU1Ga1.txt", "isCurrentGame": false}}})");
+    EXPECT_EQ(open().getGameDetails(kJ, kA, "a1").hiscore, 0) << c.hiscore;
+    EXPECT_EQ(document(kJ + "_games.txt")[kA]["a1"]["hiscore"], 0) << c.hiscore;
+  }
 }
 
 TEST_F(Progress, AJourneyWithSomeFilesMissingIsCompletedFresh) {

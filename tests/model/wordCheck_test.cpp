@@ -29,8 +29,9 @@ TEST(WordCheck, TheIndexAnswersAsTheBucketSearchForTheShippedList) {
   for (const auto& [length, byFirst] : dictionary.buckets) {
     for (const auto& [first, words] : byFirst) {
       for (const std::string& word : words) {
-        for (std::string probe : {word, word + "S", word.substr(0, word.size() - 1),
-                                  std::string(1, 'Q') + word.substr(1)}) {
+        std::string firstQ = word;
+        firstQ[0] = 'Q';
+        for (std::string probe : {word, word + "S", word.substr(0, word.size() - 1), firstQ}) {
           ASSERT_EQ(isWord(probe), dictionary.contains(probe)) << probe;
           ++checked;
         }

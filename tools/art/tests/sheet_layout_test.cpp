@@ -22,7 +22,7 @@ SheetSpec smallSheet() {
   s.frames.push_back(frame("b", {48, 48}));
   s.frames.back().pin = Point{58, 2};
   s.frames.push_back(frame("b copy", {48, 48}));
-  s.frames.back().sameAs = "b";
+  s.frames.back().sameAs = std::string("b");
   return s;
 }
 

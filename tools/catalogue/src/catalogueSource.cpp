@@ -133,10 +133,14 @@ const std::string* GameSource::param(const std::string& wanted) const {
 
 std::string GameSource::solveInput() const {
   std::string input(queue.begin(), queue.end());
-  input += "|" + std::to_string(budget) + "|";
+  input += "|";
+  input += std::to_string(budget);
+  input += "|";
   if (const std::string* gs = param("GS")) input += *gs;
   for (const Square& s : board.squares) {
-    input += "|" + std::to_string(s.type) + std::to_string(s.bonus);
+    input += "|";
+    input += std::to_string(s.type);
+    input += std::to_string(s.bonus);
     if (s.letter != '\0') input += s.letter;
   }
   return input;
