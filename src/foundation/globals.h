@@ -12,6 +12,7 @@
 
 #include "engine/platform.h"
 #include "foundation/dictionary.h"
+#include "foundation/frontScreenInterface.h"
 #include "foundation/keyListener.h"
 #include "foundation/sFuncs.h"
 
@@ -54,6 +55,8 @@ struct Globals {
   // Interstitial-ad placement of this platform; set only on a device.
   std::optional<std::string> FAN_ID;
 
+  // The menu scene's front screen while the scene exists (owned by the scene).
+  FrontScreenInterface* fscreen = nullptr;
   // Key of the sub-screen that was current when the menu scene was unloaded.
   std::optional<std::string> fscreenUnloaded;
   bool GreenTilesEnterFrame = false;

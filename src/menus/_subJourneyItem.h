@@ -1,0 +1,29 @@
+#pragma once
+// A journey of the journeys list: its picture, name and status in one box. The picture end
+// opens the journey's description; the rest of the box selects the journey. A journey not yet
+// finished shows a walking figure that turns every 10 loops, the first turn later the further
+// down the list it stands.
+
+#include <functional>
+#include <string>
+
+#include "menus/listItem.h"
+#include "menus/menuContext.h"
+
+namespace vt {
+
+class SubJourneyItem : public ListItem {
+ public:
+  // position counts from 1. beforePopup and afterPopup run around the description dialog.
+  SubJourneyItem(const MenuContext& menu, Group& parent, double topY, const std::string& journeyKey,
+                 double width, std::function<void()> onSelect, std::function<void()> beforePopup,
+                 std::function<void()> afterPopup, int position);
+
+ private:
+  void walk(Group& group, double x, double y, bool facingLeft, int loops);
+
+  const MenuContext& menu_;
+  Lifetime life_;
+};
+
+}  // namespace vt

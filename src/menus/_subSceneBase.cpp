@@ -1,0 +1,121 @@
+#include "menus/_subSceneBase.h"
+
+#include "foundation/constants.h"
+
+namespace vt {
+
+SubSceneBase::SubSceneBase(const MenuContext& menu) : menu_(menu) {
+  Group& group = menu.engine().stage().add<Group>();
+  group.alpha = 0;
+  group_ = group.refAs<Group>();
+}
+
+SubSceneBase::~SubSceneBase() {
+  SubSceneBase::destroy();
+}
+
+void SubSceneBase::off() {
+  Group* group = group_.get();
+  if (group == nullptr) return;
+  if (fading_) menu_.engine().transitions().cancel(*fading_);
+  fading_.reset();
+  waiting_.clear();
+  overlayPending_ = false;
+  dropCover();
+  menu_.engine().transitions().cancel(*group);
+  group->alpha = 0;
+}
+
+void SubSceneBase::destroy() {
+  Group* group = group_.get();
+  if (group == nullptr) return;
+  menu_.engine().transitions().cancel(*group);
+  group->removeSelf();
+  group_ = {};
+  fading_.reset();
+  waiting_.clear();
+}
+
+void SubSceneBase::fadeinbase() {
+  Group* group = group_.get();
+  if (group == nullptr) return;
+  if (fading_) {
+    // A fade-in cuts a fade-out short: its callbacks do not run.
+    menu_.engine().transitions().cancel(*fading_);
+    fading_.reset();
+    waiting_.clear();
+    overlayPending_ = false;
+    dropCover();
+  }
+  group->toFront();
+  menu_.engine().transitions().to(*group, {.alpha = 1}, {.time = constants::SCENE_FADE_TIME});
+}
+
+void SubSceneBase::fadeoutbase(std::function<void()> next, std::function<void()> after) {
+  Group* group = group_.get();
+  if (group == nullptr) return;
+  // A fade-out asked for while one runs ends with it: its callbacks follow the earlier ones.
+  waiting_.push_back({std::move(after), std::move(next)});
+  if (fading_) return;
+  Transitions& transitions = menu_.engine().transitions();
+  transitions.cancel(*group);
+  dropCover();
+  // The cover takes every tap on the screen while the group fades.
+  Rect& cover = group->add<Rect>(3 * menu_.layout().LOCAL_WIDTH, 3 * menu_.layout().LOCAL_HEIGHT);
+  cover.x = menu_.layout().LOCAL_WIDTH / 2;
+  cover.y = menu_.layout().LOCAL_HEIGHT / 2;
+  cover.alpha = 0;
+  cover.hitTestable = true;
+  cover.name = "fade cover";
+  cover.onTouch([](const TouchEvent&) { return true; });
+  cover.onTap([](const TapEvent&) { return true; });
+  cover_ = cover.refAs<Rect>();
+
+  Ref<SubSceneBase> me = self();
+  fading_ =
+      transitions.to(*group, {.alpha = 0}, {.time = constants::SCENE_FADE_TIME, .onComplete = [me] {
+                                              if (SubSceneBase* base = me.get()) base->endFade();
+                                            }});
+}
+
+void SubSceneBase::openOverlay(const std::string& name, std::any params) {
+  if (overlayPending_ || menu_.engine().scenes().overlay()) return;
+  overlayPending_ = true;
+  Ref<SubSceneBase> me = self();
+  const MenuContext* menu = &menu_;
+  fadeoutbase([me, menu, name, params = std::move(params)] {
+    SubSceneBase* base = me.get();
+    if (base == nullptr) return;
+    base->overlayPending_ = false;
+    // Dropped when another overlay came first: the screen comes back.
+    if (!showMenuOverlay(*menu, name, params)) base->fadeinbase();
+  });
+}
+
+std::function<void()> SubSceneBase::closeOverlay() {
+  Ref<SubSceneBase> me = self();
+  const MenuContext* menu = &menu_;
+  return [me, menu] {
+    hideMenuOverlay(*menu);
+    if (SubSceneBase* base = me.get()) base->fadeinbase();
+  };
+}
+
+void SubSceneBase::endFade() {
+  fading_.reset();
+  dropCover();
+  // Each pair: the after-step, then the next step. They may start another fade.
+  std::vector<std::pair<std::function<void()>, std::function<void()>>> steps = std::move(waiting_);
+  waiting_.clear();
+  for (auto& [after, next] : steps) {
+    if (after) after();
+    if (next) next();
+  }
+}
+
+void SubSceneBase::dropCover() {
+  if (Rect* cover = cover_.get()) cover->removeSelf();
+  cover_ = {};
+}
+
+}  // namespace vt

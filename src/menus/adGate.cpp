@@ -1,0 +1,26 @@
+#include "menus/adGate.h"
+
+#include "foundation/adPacing.h"
+#include "foundation/constants.h"
+
+namespace vt {
+
+bool runAdGate(const MenuContext& menu) {
+  SettingsStore& settings = menu.settings();
+  const std::int64_t now = menu.nowSeconds();
+  if (settings.sRead("PLAY_ADS").text() != "YES") return false;
+  if (!noAdsForMinutes(settings, constants::NO_ADS_MINS, now)) return false;
+  settings.sWrite("LAST_AD", SettingValue(static_cast<long long>(now)));
+  const std::optional<std::string>& placement = menu.globals().FAN_ID;
+  const InterstitialAds& ads = menu.ads;
+  if (!placement || !ads.isLoaded || !ads.isLoaded(*placement)) {
+    menu.log.vtprint("No interstitial ready", Channel::ads);
+    return false;
+  }
+  if (ads.show) ads.show(*placement);
+  if (ads.load) ads.load(*placement);
+  menu.events.gaShowAd("FAN");
+  return true;
+}
+
+}  // namespace vt

@@ -1,0 +1,95 @@
+#include "menus/factoryReset.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "foundation/backKey.h"
+#include "foundation/constants.h"
+#include "foundation/textUtils.h"
+#include "graphics/_subHeaderWord.h"
+#include "graphics/mkBack.h"
+
+namespace vt {
+
+namespace {
+
+class EmptyScene : public Scene {
+ public:
+  explicit EmptyScene(const MenuContext& menu) : menu_(menu) {}
+
+  void create(SceneEvent& event) override {
+    const Scaling& l = menu_.layout();
+    mkBack(menu_.engine().mapping(), l, event.view, Color{0, 0, 0});
+    const double y = l.LOCAL_HEIGHT / 3;
+    event.view.insert(subHeaderWord(menu_.ui, y, toChar("RESTART")));
+    event.view.insert(subHeaderWord(menu_.ui, y + 2 * l.LOCAL_TILE_H, toChar("APP")));
+  }
+
+ private:
+  const MenuContext& menu_;
+};
+
+// Covers the whole stage: every touch and tap from now on lands here and goes no further.
+void swallowInput(const MenuContext& menu) {
+  Group& stage = menu.engine().stage();
+  Rect& cover = stage.add<Rect>(3 * menu.layout().LOCAL_WIDTH, 3 * menu.layout().LOCAL_HEIGHT);
+  cover.x = menu.layout().LOCAL_WIDTH / 2;
+  cover.y = menu.layout().LOCAL_HEIGHT / 2;
+  cover.alpha = 0;
+  cover.hitTestable = true;
+  cover.name = "reset cover";
+  cover.onTouch([](const TouchEvent&) { return true; });
+  cover.onTap([](const TapEvent&) { return true; });
+  setBackKey(menu.globals(), [](const KeyInput&) { return true; });
+}
+
+void removeSavedGames(const MenuContext& menu) {
+  std::error_code error;
+  std::filesystem::directory_iterator it(menu.files.root(Base::documents), error);
+  if (error) {
+    menu.log.vtprint("Cannot list the documents folder: " + error.message(), Channel::top);
+    return;
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : it) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("CG_")) names.push_back(name);
+  }
+  for (const std::string& name : names) {
+    std::filesystem::remove(menu.files.root(Base::documents) / name, error);
+    if (error) menu.log.vtprint("Cannot remove " + name + ": " + error.message(), Channel::top);
+  }
+}
+
+}  // namespace
+
+void addEmptyScene(SceneManager& scenes, const MenuContext& menu) {
+  scenes.add(kEmptyScene, [&menu] { return std::make_unique<EmptyScene>(menu); });
+}
+
+void totalWipe(const MenuContext& menu) {
+  Engine& engine = menu.engine();
+  SceneManager& scenes = engine.scenes();
+  // The RESTART APP screen, at once; going there closes any overlay.
+  scenes.go(kEmptyScene);
+  swallowInput(menu);
+  // The menu scene goes with its front screen, timers and particles.
+  if (const std::optional<std::string> previous = scenes.previous()) scenes.remove(*previous);
+  if (menu.cancelRequests) menu.cancelRequests();
+
+  if (menu.social.fbLogout) {
+    menu.social.fbLogout();
+  } else {
+    menu.files.deleteFile(constants::FB_PIC_FILE);
+  }
+  removeSavedGames(menu);
+  Globals& globals = menu.globals();
+  for (std::optional<SettingsStore>* store :
+       {&globals.fbdata, &globals.fbinvites, &globals.settings}) {
+    if (*store) (*store)->clear();
+  }
+  menu.progress.clear();
+  engine.timers().after(kRestartExitMs, [&engine] { engine.system().exit(1); });
+}
+
+}  // namespace vt

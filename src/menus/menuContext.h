@@ -1,0 +1,102 @@
+#pragma once
+// What the menu screens read, draw with and call out to: the shared widgets, the files, the
+// level catalogue and progress store, the event log, the instruction browser and the
+// particles, plus the seams that other parts of the game fill (interstitial ads, the social
+// network, the pre-game screen's example and statistics entry points). One per app; the menu
+// scene and every sub-screen keep a reference to it.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/particle_kit.h"
+#include "engine/ref.h"
+#include "foundation/appLinks.h"
+#include "foundation/dbug.h"
+#include "foundation/eventLog.h"
+#include "foundation/files.h"
+#include "foundation/scheduler.h"
+#include "graphics/popupDialog.h"
+#include "graphics/widgetContext.h"
+#include "menus/instructionBrowser.h"
+#include "model/dynamicLevelGameData.h"
+#include "model/staticLevelGameData.h"
+
+namespace vt {
+
+// The interstitial-ad plug-in as the advert gate uses it, by placement identifier. Any member
+// left empty counts as "no advert loaded".
+struct InterstitialAds {
+  std::function<bool(const std::string& placement)> isLoaded;
+  std::function<void(const std::string& placement)> show;
+  std::function<void(const std::string& placement)> load;
+};
+
+// The social-network functions the menus start.
+struct SocialHooks {
+  // Resets the social-profile keys and removes the profile picture (factory reset).
+  std::function<void()> fbLogout;
+  // A log-in without a prompt of the game's own, permission "public_profile" (start key rule).
+  std::function<void()> silentLogin;
+};
+
+// An example button of the pre-game screen: which example the player asked for.
+struct ExampleChoice {
+  std::string journey, level, game;
+  std::string file;  // the example's file name in the catalogue
+  int score = 0;
+};
+
+// The players' statistics row of the pre-game screen, handed over when the screen is built so
+// that a reply can fill it. `row` empties when the content is torn down; `current` is true
+// only while the build that asked is still the one shown.
+struct StatisticsRow {
+  std::string journey, level, game;
+  Ref<Group> row;
+  std::function<bool()> current;
+};
+
+struct PreGameHooks {
+  // An example button was tapped (the peek rule decides what it shows).
+  std::function<void(const ExampleChoice&)> onExample;
+  // A non-tutorial game's statistics row was built.
+  std::function<void(const StatisticsRow&)> onStatisticsRow;
+};
+
+struct MenuContext {
+  const WidgetContext& ui;
+  const Files& files;
+  const DebugLog& log;
+  const StaticLevelGameData& catalogue;
+  DynamicLevelGameData& progress;
+  EventLog& events;
+  Scheduler& scheduler;
+  InstructionBrowser& instructions;
+  ParticleKit* particles = nullptr;  // the start-up particle types; nothing draws none
+  AppLinks* links = nullptr;         // consumes a pending app link when the menu is made
+  InterstitialAds ads{};
+  SocialHooks social{};
+  PreGameHooks preGame{};
+  // Drops every network request and plug-in callback still under way (factory reset).
+  std::function<void()> cancelRequests{};
+
+  Engine& engine() const { return ui.engine; }
+  Globals& globals() const { return ui.globals; }
+  const Scaling& layout() const { return ui.layout; }
+  // The settings store of the registry; its absence is a programming error.
+  SettingsStore& settings() const;
+  SettingsStore& fbdata() const;
+  std::int64_t nowSeconds() const { return ui.engine.wallClock().nowSeconds(); }
+};
+
+// Shows a modal overlay at once (a fade of 0 ms) unless one is already open or closing; a
+// second dialog asked for meanwhile is dropped. True when it was shown.
+bool showMenuOverlay(const MenuContext& menu, const std::string& name, std::any params);
+// Shows the general dialog the same way.
+bool showMenuDialog(const MenuContext& menu, PopupParams params);
+// Hides the overlay with a fade of SCENE_FADE_TIME.
+void hideMenuOverlay(const MenuContext& menu);
+
+}  // namespace vt

@@ -1,0 +1,103 @@
+#include "menus/popupVoice.h"
+
+#include <array>
+#include <memory>
+
+#include "base/fatal.h"
+#include "graphics/_subMenuItem.h"
+#include "menus/dialogFrame.h"
+
+namespace vt {
+
+namespace {
+
+class PopupVoice : public Scene {
+ public:
+  explicit PopupVoice(const MenuContext& menu) : menu_(menu) {}
+
+  void show(SceneEvent& event) override {
+    if (event.phase != ScenePhase::Did) return;
+    const auto* params = std::any_cast<VoiceParams>(&event.params);
+    if (params == nullptr) fatal("popupVoice needs its parameters.");
+    build(event.view, *params);
+  }
+
+ private:
+  void build(Group& view, const VoiceParams& p) {
+    const Scaling& l = menu_.layout();
+    const double T = l.LOCAL_TILE_H;
+    const std::string stored = menu_.settings().sRead("VOICE").toText();
+    choice_ = stored == "M" || stored == "F" ? stored : "O";
+
+    const double top = l.LOCAL_HEIGHT / 5;
+    const double height = l.LOCAL_HEIGHT * 3 / 5;
+    dialogBand(menu_, view, top, height);
+    const double step = height / 5;
+
+    std::function<void()> close = p.closeFunc;
+    answer_ = DialogAnswer::open(menu_, close);
+
+    const std::array<std::pair<const char*, const char*>, 3> rows{
+        {{"Female", "F"}, {"Male", "M"}, {"Messages Off", "O"}}};
+    const double width = menu_.ui.text.largeMenuText("Messages Off", 0, 0)->width() + 20;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const double y = top + static_cast<double>(i + 1) * step - T / 4;
+      const std::string value = rows[i].second;
+      Group& button = view.insert(subMenuItem(
+          menu_.ui, rows[i].first, [this, value] { choose(value); }, l.LOCAL_WIDTH / 2, y,
+          MenuItemOptions{.WIDTH = width}));
+      button.name = rows[i].first;
+      auto mark = menu_.ui.text.largeMenuText("+", l.LOCAL_TILE_W, y);
+      mark->name = "mark " + value;
+      marks_[i] = mark->refAs<DisplayObject>();
+      values_[i] = value;
+      view.insert(std::move(mark));
+    }
+    showMark();
+
+    const double y = top + 4 * step + T / 4;
+    std::shared_ptr<DialogAnswer> answer = answer_;
+    const MenuContext* menu = &menu_;
+    auto cancelButton = subMenuItem(
+        menu_.ui, "CANCEL", [answer, close] { answer->answer(close); }, l.LOCAL_WIDTH * 3 / 4, y);
+    const double cancelWidth = menuItemBox(*cancelButton).width;
+    Group& save = view.insert(subMenuItem(
+        menu_.ui, "SAVE",
+        [this, answer, close, menu] {
+          const std::string value = choice_;
+          answer->answer([menu, value, close] {
+            menu->settings().sWrite("VOICE", value);
+            if (close) close();
+          });
+        },
+        l.LOCAL_WIDTH / 4, y, MenuItemOptions{.WIDTH = cancelWidth}));
+    save.name = "SAVE";
+    cancelButton->name = "CANCEL";
+    view.insert(std::move(cancelButton));
+  }
+
+  void choose(const std::string& value) {
+    if (answer_ && answer_->answered()) return;
+    choice_ = value;
+    showMark();
+  }
+  void showMark() {
+    for (std::size_t i = 0; i < marks_.size(); ++i) {
+      if (DisplayObject* mark = marks_[i].get()) mark->visible = values_[i] == choice_;
+    }
+  }
+
+  const MenuContext& menu_;
+  std::string choice_ = "O";
+  std::array<Ref<DisplayObject>, 3> marks_{};
+  std::array<std::string, 3> values_{};
+  std::shared_ptr<DialogAnswer> answer_;
+};
+
+}  // namespace
+
+void addPopupVoice(SceneManager& scenes, const MenuContext& menu) {
+  scenes.add(kPopupVoice, [&menu] { return std::make_unique<PopupVoice>(menu); });
+}
+
+}  // namespace vt
