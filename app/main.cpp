@@ -12,25 +12,27 @@
 #include <string_view>
 #include <vector>
 
+#include "base/fatal.h"
 #include "engine/bitmap_text.h"
 #include "engine/curl_http_client.h"
 #include "engine/engine.h"
-#include "base/fatal.h"
 #include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_platform.h"
 #include "engine/sdl/sdl_system.h"
 #include "engine/shapes.h"
 #include "foundation/constants.h"
-#include "foundation/dbug.h"
-#include "foundation/files.h"
-#include "graphics/sheetDescriptors.h"
+#include "graphics/mkBack.h"
 #include "graphics/tileFont.h"
+#include "plugins/offlinePlugins.h"
+#include "startup/gameApp.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: vontaro [options]\n"
+    "Usage: vontaro [options] [LINK]\n"
+    "  LINK                     an app link to start with, as a phone passes it "
+    "(vontaro://...)\n"
     "  --resources DIR          folder of the shipped content (default: beside the program)\n"
     "  --documents DIR          folder for progress and settings (default: "
     "$XDG_DATA_HOME/vontaro)\n"
@@ -51,6 +53,7 @@ struct Options {
   int height = 639;
   std::optional<int> quitAfterFrames;
   std::string screenshot;
+  std::optional<std::string> link;  // the launch record's address
 };
 
 // A bad command line: the message is printed with the usage and the program exits with 2.
@@ -92,6 +95,11 @@ std::optional<Options> parseOptions(const std::vector<std::string_view>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view flag = args[i];
     if (flag == "--help") return std::nullopt;
+    if (!flag.starts_with("-")) {
+      if (options.link) throw UsageError{"only one link may be given"};
+      options.link = std::string(flag);
+      continue;
+    }
     if (!isValueFlag(flag)) throw UsageError{"unknown option: " + std::string(flag)};
     if (i + 1 >= args.size()) throw UsageError{std::string(flag) + " wants a value"};
     const std::string_view value = args[++i];
@@ -171,50 +179,34 @@ std::string documentsFolder(const Options& options) {
   return folder;
 }
 
-// Until the game's scenes are in: the game's backdrop colour and its name in the tile font.
-class PlaceholderScene : public vt::Scene {
+// ---- The menu scene --------------------------------------------------------------------------
+// PLACEHOLDER until the menus land: when no real scene "menu" has been registered by the time
+// loading is done, a stand-in shows the backdrop and the game's name, so that the program
+// shows something after the loading scene. The menus replace this block (and registerMenus)
+// with their own scene.
+class PlaceholderMenuScene : public vt::Scene {
  public:
-  explicit PlaceholderScene(vt::Engine& engine, std::string resources)
-      : engine_(engine), resources_(std::move(resources)) {}
+  explicit PlaceholderMenuScene(vt::GameApp& app) : app_(app) {}
 
   void create(vt::SceneEvent& event) override {
-    const vt::DisplayConfig& display = engine_.display();
-    // Several times the content area, so that it covers the bars of any window.
-    vt::Rect& backdrop =
-        event.view.add<vt::Rect>(display.contentWidth * 4, display.contentHeight * 4);
-    backdrop.x = display.contentWidth / 2;
-    backdrop.y = display.contentHeight / 2;
-    backdrop.fill = vt::rgba(vt::constants::COLORS.BACK_BLUE);
-
-    vt::BitmapText& title = event.view.add<vt::BitmapText>(tileFont(), "VONTARO");
-    title.x = display.contentWidth / 2;
-    title.y = display.contentHeight * 0.4;
+    vt::mkBack(app_.engine().mapping(), app_.layout(), event.view);
+    const vt::TileFonts& fonts = *app_.globals().TextVarlin;
+    vt::BitmapText& title = event.view.add<vt::BitmapText>(fonts.TileFont, "VONTARO");
+    title.x = app_.layout().LOCAL_WIDTH / 2;
+    title.y = app_.layout().LOCAL_HEIGHT * 0.4;
   }
 
  private:
-  // The game's tile font at the size of the title's letters.
-  std::shared_ptr<const vt::Charset> tileFont() {
-    const vt::DebugLog log([] { return 0.0; }, false);
-    const vt::Files files(resources_, resources_, log);
-    const std::string descriptor = vt::descriptorFile(vt::kTileFontDescriptor);
-    if (!files.fileExists(descriptor)) {
-      vt::fatal("Missing tile font descriptor " + resources_ + "/" + descriptor);
-    }
-    vt::LoadedSheet glyphs = vt::openSheet(files, engine_.pictures(), vt::kTileFontDescriptor);
-    if (!glyphs.image) {
-      vt::fatal("Missing tile font picture " + resources_ + "/" +
-                vt::descriptorPicture(vt::kTileFontDescriptor));
-    }
-    return std::make_shared<const vt::Charset>(std::move(glyphs.image),
-                                               vt::tileFontMetrics(kTitleTile / kGlyphTile));
-  }
-
-  static constexpr double kGlyphTile = 49;  // pixels of one glyph cell of the font picture
-  static constexpr double kTitleTile = 36;  // content units of one title letter
-
-  vt::Engine& engine_;
-  std::string resources_;
+  vt::GameApp& app_;
 };
+
+void registerMenus(vt::GameApp& app) {
+  vt::SceneManager& scenes = app.engine().scenes();
+  if (!scenes.has(vt::kMenuScene)) {
+    scenes.add(vt::kMenuScene, [&app] { return std::make_unique<PlaceholderMenuScene>(app); });
+  }
+}
+// ---- end of the menu scene's placeholder ------------------------------------------------------
 
 std::int64_t nowMs() {
   return static_cast<std::int64_t>(SDL_GetTicks64());
@@ -238,9 +230,21 @@ int run(const Options& options) {
 
   vt::Engine engine(host.platform());
   vt::CurlHttpClient http;
-  engine.scenes().add("placeholder",
-                      [&] { return std::make_unique<PlaceholderScene>(engine, resources); });
-  engine.scenes().go("placeholder");
+  vt::OfflinePlugins plugins(engine.timers(), engine.system().deviceId());
+  vt::GameApp app(engine, http, plugins.plugins(),
+                  {.resources = resources, .documents = hostOptions.documents});
+  app.onLoaded(registerMenus);
+  std::optional<vt::LaunchRecord> launch;
+  if (options.link) {
+    launch.emplace();
+    // On Android a link arrives as the launch intent's address.
+    if (options.platform == "android") {
+      launch->androidIntentUrl = options.link;
+    } else {
+      launch->url = options.link;
+    }
+  }
+  app.start(launch);
 
   vt::sdl::FramePacer pacer(static_cast<int>(engine.display().framesPerSecond), nowMs());
   int frames = 0;

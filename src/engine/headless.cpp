@@ -4,32 +4,14 @@
 #include <array>
 #include <fstream>
 
+#include "engine/picture_header.h"
+
 namespace vt {
 
 void HeadlessRenderer::render(const DrawList& list, const ContentMapping& mapping) {
   ++frames_;
   last_ = list;
   mapping_ = mapping;
-}
-
-std::optional<std::pair<int, int>> pngSize(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::array<unsigned char, 24> head{};
-  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
-  static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P',  'N',  'G',
-                                                           '\r', '\n', 0x1a, '\n'};
-  if (!std::equal(kSignature.begin(), kSignature.end(), head.begin())) return std::nullopt;
-  if (head[12] != 'I' || head[13] != 'H' || head[14] != 'D' || head[15] != 'R') {
-    return std::nullopt;
-  }
-  auto word = [&](std::size_t at) {
-    return static_cast<long long>(head[at]) << 24 | static_cast<long long>(head[at + 1]) << 16 |
-           static_cast<long long>(head[at + 2]) << 8 | static_cast<long long>(head[at + 3]);
-  };
-  const long long width = word(16);
-  const long long height = word(20);
-  if (width <= 0 || height <= 0 || width > 65535 || height > 65535) return std::nullopt;
-  return std::pair{static_cast<int>(width), static_cast<int>(height)};
 }
 
 void HeadlessPictures::add(const std::string& path, int width, int height) {
@@ -41,7 +23,8 @@ std::optional<Picture> HeadlessPictures::load(const std::string& path) {
   if (const auto found = sizes_.find(path); found != sizes_.end()) {
     size = found->second;
   } else {
-    size = pngSize(path);
+    // As a real decoder would, after the same check of the declared size.
+    if (const auto declared = checkedPictureSize(path)) size = {declared->width, declared->height};
   }
   if (!size) return std::nullopt;
   loaded_.push_back(path);

@@ -42,9 +42,6 @@ class HeadlessPictures : public PictureBackend {
   TextureId nextTexture_ = 1;
 };
 
-// Width and height from a PNG file's header, or nothing when it is not a readable PNG.
-std::optional<std::pair<int, int>> pngSize(const std::string& path);
-
 class HeadlessAudio : public AudioBackend {
  public:
   struct PlayRecord {

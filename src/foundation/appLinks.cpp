@@ -36,11 +36,13 @@ AppLinks::~AppLinks() {
   for (const TimerId id : timers_) scheduler_.cancel(id);
 }
 
-std::optional<std::string> AppLinks::processUrl(const std::string& link) {
+std::optional<std::string> AppLinks::processUrl(const std::string& pendingLink) {
   if (!globals_.menuCreated) {
     std::puts("ERROR: processURL function called but main scene not loaded");
     return std::nullopt;
   }
+  // Callers pass the pending link itself, which is cleared next: keep a copy.
+  const std::string link = pendingLink;
   globals_.vt_appStartType.reset();
   globals_.vt_appStartPlatform.reset();
   globals_.vt_appStartUrl.reset();

@@ -20,6 +20,10 @@ namespace vt {
 
 class GraphicSheetsInterface;
 struct TileFonts;
+class ParticleKit;
+class StaticLevelGameData;
+class DynamicLevelGameData;
+class InstructionBrowser;
 
 // Flags that outlive a reload of the scene that sets them.
 struct PGlobals {
@@ -78,6 +82,21 @@ struct Globals {
   std::optional<std::string> menuCreated;
 
   PGlobals pGlobals;
+
+  // The level catalogue and the progress store, loaded once at start-up ("static" is a word of
+  // the language, hence the underscore).
+  std::shared_ptr<StaticLevelGameData> static_;
+  std::shared_ptr<DynamicLevelGameData> dynamic;
+
+  // The particle kit with the game's twelve particle types, made once at start-up.
+  std::shared_ptr<ParticleKit> Particles;
+
+  // The instruction browser: it makes the browser's scenes (mkScene) and keeps them by name in
+  // its SCENE_TABLE.
+  std::shared_ptr<InstructionBrowser> instructions;
+
+  // Run once after a rewarded game post, then cleared.
+  std::function<void()> fbGamePost;
 };
 
 }  // namespace vt

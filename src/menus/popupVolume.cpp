@@ -41,7 +41,8 @@ class PopupVolume : public Scene {
       setDevVol(menu->engine(), storedVolume(menu->settings()), constants::MAXVOLUME);
       if (callback) callback();
     };
-    answer_ = DialogAnswer::open(menu_, cancel);
+    answer_ = DialogAnswer::open(menu_.globals());
+    answer_->installBackKey(menu_.engine().timers(), cancel);
 
     auto shown = menu_.ui.text.largeMenuText(std::to_string(value_), centreX, valueY);
     shown->name = "value";
@@ -57,21 +58,21 @@ class PopupVolume : public Scene {
     const double y = valueY + height / 3;
     std::shared_ptr<DialogAnswer> answer = answer_;
     auto cancelButton = subMenuItem(
-        menu_.ui, "CANCEL", [answer, cancel] { answer->answer(cancel); }, l.LOCAL_WIDTH * 3 / 4, y);
+        menu_.ui, "CANCEL", answer->action(cancel), l.LOCAL_WIDTH * 3 / 4, y);
     cancelButton->name = "CANCEL";
+    answer->guardTap(menuItemBox(*cancelButton));
     const double cancelWidth = menuItemBox(*cancelButton).width;
     Group& save = view.insert(subMenuItem(
         menu_.ui, "SAVE",
-        [this, answer, menu, callback = p.saveFunc] {
+        answer->action([this, menu, callback = p.saveFunc] {
           const int value = value_;
-          answer->answer([menu, value, callback] {
-            menu->settings().sWrite("VOLUME", value);
-            setDevVol(menu->engine(), value, constants::MAXVOLUME);
-            if (callback) callback();
-          });
-        },
+          menu->settings().sWrite("VOLUME", value);
+          setDevVol(menu->engine(), value, constants::MAXVOLUME);
+          if (callback) callback();
+        }),
         l.LOCAL_WIDTH / 4, y, MenuItemOptions{.WIDTH = cancelWidth}));
     save.name = "SAVE";
+    answer->guardTap(menuItemBox(save));
     view.insert(std::move(cancelButton));
   }
 

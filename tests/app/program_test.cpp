@@ -104,7 +104,8 @@ TEST_F(ProgramTest, AContentErrorIsLoggedAndEndsTheProgramWithAFailure) {
       runProgram("--documents '" + folder_.string() + "' --resources '" +
                  (folder_ / "empty_resources").string() + "' --quit-after-frames 5");
   EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_NE(run.output.find("vontaro: fatal: Missing tile font descriptor"), std::string::npos)
+  EXPECT_NE(run.output.find("vontaro: fatal: Missing picture images/loading.png"),
+            std::string::npos)
       << run.output;
 }
 
@@ -161,6 +162,61 @@ TEST_F(ProgramTest, OpensARealWindowOnAVirtualDisplayAndClosesOnTheQuitEvent) {
     EXPECT_NE(run.output.find(c.shows), std::string::npos) << c.renderer << "\n" << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot)) << c.renderer;
   }
+}
+
+// The pixel at content point (x, y) of a 320 x 426 screenshot, as 0xAARRGGBB.
+Uint32 pixelAt(const std::filesystem::path& shot, int x, int y) {
+  vt::sdl::SurfacePtr loaded = vt::sdl::loadPicture(shot.string());
+  if (!loaded) return 0;
+  vt::sdl::SurfacePtr frame(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  return static_cast<const Uint32*>(frame->pixels)[y * frame->pitch / 4 + x];
+}
+
+TEST_F(ProgramTest, InAWindowItShowsTheLoadingSceneThenHandsOverAndExitsCleanly) {
+  if (runShell("command -v xvfb-run").status != 0) {
+    GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps.sh installs xvfb and xauth)";
+  }
+  auto run = [&](int frames, const std::filesystem::path& shot, const std::string& extra) {
+    return runShell(std::string("timeout 60 env -u SDL_VIDEODRIVER SDL_RENDER_DRIVER=software "
+                                "SDL_FRAMEBUFFER_ACCELERATION=0 xvfb-run -a -s '-screen 0 "
+                                "800x900x24' '") +
+                    VT_PROGRAM + "' --documents '" + folder_.string() +
+                    "' --size 320x426 --quit-after-frames " + std::to_string(frames) +
+                    " --screenshot '" + shot.string() + "' " + extra);
+  };
+  constexpr Uint32 kBackdrop = 0xFF3B5998u;
+  // A third of a second in: the loading scene, its bar across the middle.
+  const std::filesystem::path loading = folder_ / "loading.png";
+  const ProcessResult first = run(10, loading, "");
+  EXPECT_EQ(first.status, 0) << first.output;
+  EXPECT_NE(first.output.find("in a window"), std::string::npos) << first.output;
+  EXPECT_NE(first.output.find("Global space"), std::string::npos) << first.output;
+  EXPECT_NE(first.output.find("App - Cold Start, regular"), std::string::npos) << first.output;
+  EXPECT_EQ(pixelAt(loading, 5, 5), kBackdrop);
+  EXPECT_NE(pixelAt(loading, 160, 222), kBackdrop) << "the loading bar";
+  // Kept for review beside the other rendered pictures.
+  const auto review = std::filesystem::temp_directory_path() / "vt_review";
+  std::filesystem::create_directories(review);
+  std::filesystem::copy_file(loading, review / "startup_loading.png",
+                             std::filesystem::copy_options::overwrite_existing);
+
+  // Two seconds in, with an app link on the command line: loaded, and handed over to the menu.
+  const std::filesystem::path menu = folder_ / "menu.png";
+  const ProcessResult second =
+      run(60, menu, "'vontaro://share/000--01J_TUTORIAL_1--10GROUP_FIRST_STEPS--01Start--000'");
+  EXPECT_EQ(second.status, 0) << second.output;
+  EXPECT_NE(second.output.find("App (IOS) - Cold start, app links url: vontaro://share/000--"),
+            std::string::npos)
+      << second.output;
+  EXPECT_EQ(pixelAt(menu, 160, 222), kBackdrop) << "the loading scene is gone";
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "settings.txt"));
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "fbdata.txt"));
+}
+
+TEST_F(ProgramTest, OnlyOneLinkMayBeGiven) {
+  const ProcessResult run = runProgram("vontaro://a--b--c--d vontaro://e--f--g--h");
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_NE(run.output.find("only one link may be given"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(SingleGameTest, PlainGameShowsTargetsStatisticsAndExamples) {
   EXPECT_NE(MenuWorld::findIn(content(), "NEXT"), nullptr);
   EXPECT_EQ(MenuWorld::findIn(content(), "BACK TO GAMES"), nullptr);
   EXPECT_NE(MenuWorld::findIn(content(), "PLAY"), nullptr);
-  EXPECT_EQ(solutionButtons(), (std::vector<std::string>{"10", "32", "60", "66", "68", "74"}));
+  EXPECT_EQ(solutionButtons(), (std::vector<std::string>{"10", "32", "60", "66", "68", "76"}));
   EXPECT_TRUE(has("YOUR SCORE: 0"));
   EXPECT_NE(w.kit.world().find(kPlaySparkle), nullptr);
   // The buttons spread evenly over the box.

@@ -4,9 +4,13 @@
 
 #include <cstdio>
 
+#include "engine/picture_header.h"
+
 namespace vt::sdl {
 
 SurfacePtr loadPicture(const std::string& path) {
+  // The header's size is checked first: a decoder would allocate whatever it declares.
+  if (!checkedPictureSize(path)) return nullptr;
   return SurfacePtr(IMG_Load(path.c_str()));
 }
 

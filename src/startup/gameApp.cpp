@@ -1,0 +1,135 @@
+#include "startup/gameApp.h"
+
+#include <cstdio>
+
+#include "engine/particle_kit.h"
+#include "foundation/backKey.h"
+#include "graphics/graphicSheetsInterface.h"
+#include "graphics/popupDialog.h"
+#include "graphics/tileFont.h"
+#include "model/appLinkTargets.h"
+#include "model/dynamicLevelGameData.h"
+#include "model/eventNames.h"
+#include "model/staticLevelGameData.h"
+
+namespace vt {
+
+namespace {
+
+void printLine(std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+// Display names for the event log, from the catalogue once it is loaded.
+EventNames deferredNames(Globals& g) {
+  return {
+      [&g](const std::string& journey) {
+        return g.static_ ? eventNames(*g.static_).journey(journey) : journey;
+      },
+      [&g](const std::string& journey, const std::string& level) {
+        return g.static_ ? eventNames(*g.static_).level(journey, level) : level;
+      },
+      [&g](const std::string& journey, const std::string& level, const std::string& game) {
+        return g.static_ ? eventNames(*g.static_).game(journey, level, game) : game;
+      },
+  };
+}
+
+// What a link may name, asked of the catalogue and the progress once both are loaded.
+AppLinkTargets deferredTargets(Globals& g) {
+  auto ready = [&g] { return g.static_ && g.dynamic; };
+  auto real = [&g] { return appLinkTargets(*g.static_, *g.dynamic); };
+  return {
+      [=](const std::string& j) { return ready() && real().hasJourney(j); },
+      [=](const std::string& j, const std::string& l) { return ready() && real().hasLevel(j, l); },
+      [=](const std::string& j, const std::string& l) {
+        return ready() && real().levelLocked(j, l);
+      },
+      [=](const std::string& j, const std::string& l) {
+        return ready() ? real().requirements(j, l) : std::string();
+      },
+      [=](const std::string& j, const std::string& l, const std::string& game) {
+        return ready() && real().hasGame(j, l, game);
+      },
+  };
+}
+
+}  // namespace
+
+GameApp::GameApp(Engine& engine, HttpClient& http, Plugins plugins, GameAppOptions options)
+    : engine_(engine),
+      http_(http),
+      plugins_(plugins),
+      options_(std::move(options)),
+      console_(options_.console ? options_.console : printLine),
+      log_([&engine] { return engine.nowMs(); }),
+      files_(options_.resources, options_.documents, log_),
+      layout_(engine.display().contentWidth, engine.display().contentHeight),
+      scheduler_(engine.timers()) {
+  console_("Global space");
+  events_ = std::make_unique<HttpEventLog>(http_, scheduler_, globals_, log_, options_.eventServer,
+                                           engine_.system().deviceId(), deferredNames(globals_));
+  AppLinkRouting routing{
+      [this] { return engine_.scenes().current() == std::optional<std::string>(kMenuScene); },
+      [this](int fadeMs) {
+        engine_.scenes().go(kMenuScene, {.effect = SceneEffect::Fade, .time = double(fadeMs)});
+      },
+      [this](const std::string& key) {
+        if (globals_.fscreen) globals_.fscreen->switchWhenFree(key);
+      },
+  };
+  appLinks_ = std::make_unique<AppLinks>(globals_, deferredTargets(globals_), std::move(routing),
+                                         scheduler_, log_);
+  fb_ = std::make_unique<FbFuncs>(
+      FbContext{globals_, plugins_.social, http_, files_, scheduler_, engine_, log_});
+  context_ = std::make_unique<StartupContext>(
+      StartupContext{engine_, globals_, files_, log_, layout_, scheduler_, plugins_, *events_, *fb_,
+                     console_, [this](const std::string& link) { appLinks_->gotoUrl(link); }});
+  loading_ = std::make_unique<LoadingSequence>(*context_, [this] { loaded(); });
+  entry_ = std::make_unique<Entry>(*context_);
+
+  engine_.scenes().setAutoRecycle(true);
+  engine_.random().seed(static_cast<std::uint32_t>(engine_.wallClock().nowSeconds()));
+  engine_.scenes().add(kSplashScene, [this] {
+    return std::make_unique<SplashScene>(*context_, *loading_, alive_, options_.splashRandom);
+  });
+
+  // Every key event of the engine goes to the one listener the game has installed.
+  keyListener_ = engine_.input().addKeyListener([this](const KeyEvent& event) {
+    return dispatchKey(globals_,
+                       KeyInput{event.keyName, event.phase == KeyPhase::Down ? "down" : "up"});
+  });
+}
+
+GameApp::~GameApp() {
+  alive_.reset();
+  engine_.input().removeKeyListener(keyListener_);
+  // The scenes may hold on to the registry; the registry's singletons to the scheduler and the
+  // event log. Both go before what they use.
+  for (const char* name : {kMenuScene, kSplashScene}) {
+    if (engine_.scenes().current() != std::optional<std::string>(name)) {
+      engine_.scenes().remove(name);
+    }
+  }
+  globals_.fscreen = nullptr;
+  globals_.dynamic.reset();
+  globals_.static_.reset();
+  globals_.Particles.reset();
+  entry_.reset();
+  loading_.reset();
+}
+
+void GameApp::start(const std::optional<LaunchRecord>& launch) {
+  entry_->run(launch);
+}
+
+void GameApp::loaded() {
+  text_.emplace(*globals_.TextVarlin, layout_);
+  ui_.emplace(WidgetContext{engine_, globals_, layout_, *globals_.gsi, *text_});
+  addPopupDialog(engine_.scenes(), *ui_);
+  if (onLoaded_) onLoaded_(*this);
+}
+
+}  // namespace vt

@@ -1,0 +1,79 @@
+#include "startup/loadingSequence.h"
+
+#include <string>
+
+#include "engine/particle_kit.h"
+#include "foundation/constants.h"
+#include "foundation/dictionary.h"
+#include "graphics/graphicSheetsInterface.h"
+#include "graphics/particleTypes.h"
+#include "graphics/tileFont.h"
+#include "model/dynamicLevelGameData.h"
+#include "model/staticLevelGameData.h"
+
+namespace vt {
+
+LoadingSequence::~LoadingSequence() {
+  ctx_.scheduler.cancel(handOver_);
+}
+
+void loadSounds(StartupContext& context) {
+  for (const SoundFile& sound : kStartupSounds) {
+    const std::string file(sound.file);
+    const auto path = context.files.pathFor(file, Base::resource);
+    const auto loaded = path && context.files.fileExists(file)
+                            ? context.engine.audio().load(path->string())
+                            : std::nullopt;
+    if (!loaded) fatal("Missing sound " + file);
+    context.globals.Sounds[std::string(sound.name)] = *loaded;
+  }
+}
+
+void LoadingSequence::run() {
+  Globals& g = ctx_.globals;
+  const bool device = ctx_.onDevice();
+
+  if (!g.pGlobals.webAnalyticsStarted) {
+    ctx_.plugins.analytics.start(VT_ANALYTICS_ID, VT_ANALYTICS_TEST_ID, true, false);
+    g.pGlobals.webAnalyticsStarted = true;
+  }
+
+  if (device) {
+    const bool android = ctx_.engine.system().platform() == "android";
+    g.FAN_ID = std::string(android ? constants::FAN_ANDROID_ID : constants::FAN_IOS_ID);
+    ctx_.plugins.ads.init([this](const AdEvent& event) { ads_(event); });
+  }
+
+  g.dictionary = loadDictionary(ctx_.files, ctx_.log);
+  g.static_ = std::make_shared<StaticLevelGameData>(ctx_.files, ctx_.log);
+  g.dynamic = std::make_shared<DynamicLevelGameData>(ctx_.files, ctx_.log, *g.static_, ctx_.events,
+                                                     ctx_.scheduler);
+
+  g.settings->sWrite("PLAY_ADS", "YES");
+
+  if (g.fbdata->sRead("LOGGED_IN").toText() == "Y") ctx_.fb.login();
+
+  g.gsi = std::make_shared<GraphicSheetsInterface>(ctx_.files, ctx_.engine.pictures(),
+                                                   ctx_.engine.timers());
+
+  auto particles = std::make_shared<ParticleKit>(ctx_.engine);
+  defineParticleTypes(*particles, ctx_.files, ctx_.layout);
+  g.Particles = std::move(particles);
+  g.TextVarlin =
+      std::make_shared<const TileFonts>(makeTileFonts(ctx_.files, ctx_.engine.pictures()));
+
+  loadSounds(ctx_);
+
+  if (loaded_) loaded_();
+
+  if (!device) {
+    handOver_ = ctx_.scheduler.after(kSimulatorHandOverMs, [this] {
+      handOver_ = 0;
+      ctx_.engine.scenes().go(kMenuScene);
+    });
+    return;
+  }
+  push_.run();
+}
+
+}  // namespace vt
