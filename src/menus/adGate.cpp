@@ -12,13 +12,13 @@ bool runAdGate(const MenuContext& menu) {
   if (!noAdsForMinutes(settings, constants::NO_ADS_MINS, now)) return false;
   settings.sWrite("LAST_AD", SettingValue(static_cast<long long>(now)));
   const std::optional<std::string>& placement = menu.globals().FAN_ID;
-  const InterstitialAds& ads = menu.ads;
-  if (!placement || !ads.isLoaded || !ads.isLoaded(*placement)) {
+  InterstitialAds* ads = menu.ads;
+  if (!placement || ads == nullptr || !ads->isLoaded(*placement)) {
     menu.log.vtprint("No interstitial ready", Channel::ads);
     return false;
   }
-  if (ads.show) ads.show(*placement);
-  if (ads.load) ads.load(*placement);
+  ads->show(*placement);
+  ads->load(*placement);
   menu.events.gaShowAd("FAN");
   return true;
 }

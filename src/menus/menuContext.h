@@ -22,18 +22,11 @@
 #include "menus/instructionBrowser.h"
 #include "model/dynamicLevelGameData.h"
 #include "model/staticLevelGameData.h"
+#include "plugins/interstitialAds.h"
 #include "plugins/socialNetwork.h"
 #include "social/fbFuncs.h"
 
 namespace vt {
-
-// The interstitial-ad plug-in as the advert gate uses it, by placement identifier. Any member
-// left empty counts as "no advert loaded".
-struct InterstitialAds {
-  std::function<bool(const std::string& placement)> isLoaded;
-  std::function<void(const std::string& placement)> show;
-  std::function<void(const std::string& placement)> load;
-};
 
 // The social-network functions the menus start.
 struct SocialHooks {
@@ -54,7 +47,7 @@ struct MenuContext {
   InstructionBrowser& instructions;
   ParticleKit* particles = nullptr;  // the start-up particle types; nothing draws none
   AppLinks* links = nullptr;         // consumes a pending app link when the menu is made
-  InterstitialAds ads{};
+  InterstitialAds* ads = nullptr;  // the interstitial-ad plug-in; none = no advert loaded
   SocialHooks social{};
   // The social-network functions and plug-in behind FACEBOOK and PEEKS; without them LOGIN,
   // LOGOUT, INVITE FRIENDS and SHOUT OUT do only what needs no network.

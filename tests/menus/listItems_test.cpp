@@ -15,6 +15,21 @@
 namespace vt {
 namespace {
 
+// An advert plug-in answering through the test's functions, in the order the gate calls them.
+struct ScriptedAds : InterstitialAds {
+  ScriptedAds(std::function<bool(const std::string&)> loaded,
+              std::function<void(const std::string&)> onShow,
+              std::function<void(const std::string&)> onLoad)
+      : loaded(std::move(loaded)), onShow(std::move(onShow)), onLoad(std::move(onLoad)) {}
+  void init(AdListener) override {}
+  void load(const std::string& p) override { onLoad(p); }
+  bool isLoaded(const std::string& p) const override { return loaded(p); }
+  void show(const std::string& p) override { onShow(p); }
+  std::function<bool(const std::string&)> loaded;
+  std::function<void(const std::string&)> onShow;
+  std::function<void(const std::string&)> onLoad;
+};
+
 using test::MenuWorld;
 
 class ListTest : public ::testing::Test {
@@ -253,9 +268,10 @@ TEST(AdGate, OpensOnlyWhenAdsAreOnAndFiveMinutesHavePassed) {
     SCOPED_TRACE(c.name);
     MenuWorld w;
     std::vector<std::string> calls;
-    w.menu.ads = {.isLoaded = [&](const std::string&) { return c.loaded; },
-                  .show = [&](const std::string& p) { calls.push_back("show " + p); },
-                  .load = [&](const std::string& p) { calls.push_back("load " + p); }};
+    ScriptedAds ads{[&](const std::string&) { return c.loaded; },
+                    [&](const std::string& p) { calls.push_back("show " + p); },
+                    [&](const std::string& p) { calls.push_back("load " + p); }};
+    w.menu.ads = &ads;
     if (c.placement) w.globals.FAN_ID = "place";
     w.globals.settings->sWrite("PLAY_ADS", c.playAds);
     w.globals.settings->sWrite("LAST_AD", c.lastAdAgo == 0 ? 0 : w.wallSeconds - c.lastAdAgo);
@@ -279,9 +295,9 @@ TEST(AdGate, OpensOnlyWhenAdsAreOnAndFiveMinutesHavePassed) {
 
 TEST_F(ListTest, TwoGamesOpenedWithinFiveMinutesShowOneAdvert) {
   int shown = 0;
-  w.menu.ads = {.isLoaded = [](const std::string&) { return true; },
-                .show = [&](const std::string&) { ++shown; },
-                .load = [](const std::string&) {}};
+  ScriptedAds ads{[](const std::string&) { return true; }, [&](const std::string&) { ++shown; },
+                  [](const std::string&) {}};
+  w.menu.ads = &ads;
   w.globals.FAN_ID = "place";
   w.globals.settings->sWrite("PLAY_ADS", "YES");
   show("GAMES");
