@@ -147,7 +147,11 @@ void SubSceneSingleGame::build() {
   const double boxW = 8.2 * TW;
   const double boxLeft = centreX - boxW / 2;
 
-  Rect& panel = content.add<Rect>(l.LOCAL_WIDTH, l.LOCAL_HEIGHT);
+  // The panel covers the whole screen, letter-box bands included, so the backdrop shows through
+  // it evenly on every device.
+  const ContentMapping& screen = menu_.engine().mapping();
+  Rect& panel = content.add<Rect>(screen.windowWidth / screen.scale + 2,
+                                  screen.windowHeight / screen.scale + 2);
   panel.x = centreX;
   panel.y = l.LOCAL_HEIGHT / 2;
   panel.alpha = 0.5;

@@ -21,11 +21,12 @@
 namespace vt {
 namespace {
 
+template <int Width, int Height>
 struct SdlHost {
   static sdl::SdlPlatformOptions options() {
     sdl::SdlPlatformOptions o;
-    o.width = 640;
-    o.height = 852;
+    o.width = Width;
+    o.height = Height;
     o.offscreen = true;
     return o;
   }
@@ -33,11 +34,14 @@ struct SdlHost {
   Engine engine{host.platform()};
 };
 
-using RenderedMenus = test::BasicMenuWorld<SdlHost>;
+using RenderedMenus = test::BasicMenuWorld<SdlHost<640, 852>>;
+// A tall phone: the content area letter-boxed with bands above and below.
+using TallRenderedMenus = test::BasicMenuWorld<SdlHost<640, 1136>>;
 
-class RenderedMenusTest : public ::testing::Test {
+template <class World>
+class RenderedMenusBase : public ::testing::Test {
  protected:
-  RenderedMenusTest() {
+  RenderedMenusBase() {
     w.globals.fbdata->sWrite("LOGGED_IN", "DECLINED");
     w.openMenu();
     w.engine.advance(6000);  // let the green tiles rise
@@ -65,8 +69,11 @@ class RenderedMenusTest : public ::testing::Test {
     }
     return false;
   }
-  RenderedMenus w;
+  World w;
 };
+
+using RenderedMenusTest = RenderedMenusBase<RenderedMenus>;
+using TallRenderedMenusTest = RenderedMenusBase<TallRenderedMenus>;
 
 TEST_F(RenderedMenusTest, EveryScreen) {
   EXPECT_TRUE(save("01_main_menu"));
@@ -189,6 +196,16 @@ TEST_F(RenderedMenusTest, PeeksStatisticsAndTheSocialScreens) {
   w.globals.settings->sWrite("EYES_COUNT", 12);
   show("RECOMMEND");
   EXPECT_TRUE(save("19_peeks"));
+}
+
+TEST_F(TallRenderedMenusTest, ListsReachTheScreenEdges) {
+  EXPECT_TRUE(save("20_tall_main_menu"));
+  show("JOURNEYS");
+  EXPECT_TRUE(save("21_tall_journeys"));
+  show("GAMES");
+  EXPECT_TRUE(save("22_tall_games"));
+  show("SINGLEGAME");
+  EXPECT_TRUE(save("23_tall_singlegame"));
 }
 
 }  // namespace
