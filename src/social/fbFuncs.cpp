@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <system_error>
 #include <utility>
 
 #include "foundation/constants.h"
@@ -203,7 +205,7 @@ void FbFuncs::pictureReply(const SocialEvent& event) {
     ctx_.log.vtprint("picture reply without an http address", Channel::fb);
     return;
   }
-  const auto target = ctx_.files.pathFor(constants::FB_PIC_FILE, Base::documents);
+  const auto target = ctx_.files.pathFor(kPictureDownloadFile, Base::documents);
   if (!target) return;
   if (pictureDownload_ != 0) ctx_.http.cancel(pictureDownload_);
   pictureDownload_ =
@@ -222,19 +224,22 @@ void FbFuncs::fbNetworkImageDownload(const HttpResult& result) {
                      Channel::fb);
     return;
   }
-  // Only a whole 200 reply that decodes as a picture of a sane size is kept.
-  const auto path = ctx_.files.pathFor(constants::FB_PIC_FILE, Base::documents);
-  bool good = result.status == 200 && path.has_value();
-  if (good) {
-    good = ctx_.engine.pictures().load(path->string()).has_value();
-    ctx_.engine.pictures().forget(path->string());
-  }
-  if (!good) {
+  // Only a whole 200 reply that decodes as a picture of a sane size takes the picture's place;
+  // anything else is removed, and the picture there before (or the default one) stays.
+  const auto staged = ctx_.files.pathFor(kPictureDownloadFile, Base::documents);
+  const auto picture = ctx_.files.pathFor(constants::FB_PIC_FILE, Base::documents);
+  if (!staged || !picture) return;
+  Pictures& pictures = ctx_.engine.pictures();
+  bool good = result.status == 200 && pictures.load(staged->string()).has_value();
+  pictures.forget(staged->string());
+  std::error_code error;
+  if (good) std::filesystem::rename(*staged, *picture, error);
+  if (!good || error) {
     ctx_.log.vtprint("downloaded picture refused", Channel::fb);
-    fbRemovePicFile();
-    ctx_.globals.fbdata->sWrite("PICTURE", "N");
+    ctx_.files.deleteFile(kPictureDownloadFile);
     return;
   }
+  pictures.forget(picture->string());  // the old one may be loaded still
   ctx_.globals.fbdata->sWrite("PICTURE", "Y");
   if (ctx_.globals.fscreen && ctx_.globals.fscreen->getName() == "FACEBOOK") {
     after(kRedrawDelayMs, [this] { redrawFacebookScreen(); });

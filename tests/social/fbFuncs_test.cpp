@@ -291,17 +291,29 @@ TEST_F(FbFuncsTest, ThePictureDownloadKeepsOnlyAWholeSanePicture) {
     social.reply(social.requests.size() - 1, false, R"({"data":{"url":")" + c.url + R"("}})");
     ASSERT_EQ(http.requests().size(), before + 1) << c.what;
     const auto& download = http.requests().back();
-    EXPECT_EQ(download.target, picture()) << c.what;
+    EXPECT_EQ(download.target, w.documents.path() / FbFuncs::kPictureDownloadFile) << c.what;
     EXPECT_EQ(download.maxBytes, FbFuncs::kMaxPictureBytes) << c.what;
     http.reply(download.id, c.status, c.body);
     http.poll();
     EXPECT_EQ(fb("PICTURE"), c.kept ? "Y" : "N") << c.what;
     EXPECT_EQ(std::filesystem::exists(picture()), c.kept) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(w.documents.path() / FbFuncs::kPictureDownloadFile))
+        << c.what;
     w.engine.advance(FbFuncs::kRedrawDelayMs);
     EXPECT_EQ(front.calls,
               c.kept ? std::vector<std::string>{"reRender"} : std::vector<std::string>{})
         << c.what;
   }
+  // A bad download leaves the picture there before in place.
+  std::filesystem::copy_file(std::string(VT_SOURCE_RESOURCES) + "/images/loading.png", picture());
+  g.fbdata->sWrite("PICTURE", "Y");
+  social.request("/me/picture", "GET", {}, "PIC");
+  social.reply(social.requests.size() - 1, false, R"({"data":{"url":"https://cdn.example/p"}})");
+  http.reply(http.requests().back().id, 200, "<html>busy</html>");
+  http.poll();
+  EXPECT_EQ(fb("PICTURE"), "Y");
+  EXPECT_EQ(fileBytes(picture()), good);
+
   // Only web addresses are fetched.
   const std::size_t before = http.requests().size();
   social.request("/me/picture", "GET", {}, "PIC");
