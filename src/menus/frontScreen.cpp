@@ -2,9 +2,9 @@
 
 #include "base/fatal.h"
 #include "foundation/constants.h"
+#include "menus/subSceneFacebook.h"
 #include "menus/subSceneList.h"
 #include "menus/subSceneMainmenu.h"
-#include "menus/subSceneFacebook.h"
 #include "menus/subSceneSettings.h"
 #include "menus/subSceneSingleGame.h"
 

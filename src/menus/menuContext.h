@@ -47,7 +47,7 @@ struct MenuContext {
   InstructionBrowser& instructions;
   ParticleKit* particles = nullptr;  // the start-up particle types; nothing draws none
   AppLinks* links = nullptr;         // consumes a pending app link when the menu is made
-  InterstitialAds* ads = nullptr;  // the interstitial-ad plug-in; none = no advert loaded
+  InterstitialAds* ads = nullptr;    // the interstitial-ad plug-in; none = no advert loaded
   SocialHooks social{};
   // The social-network functions and plug-in behind FACEBOOK and PEEKS; without them LOGIN,
   // LOGOUT, INVITE FRIENDS and SHOUT OUT do only what needs no network.

@@ -59,17 +59,16 @@ class PopupVoice : public Scene {
     const double y = top + 4 * step + T / 4;
     std::shared_ptr<DialogAnswer> answer = answer_;
     const MenuContext* menu = &menu_;
-    auto cancelButton = subMenuItem(
-        menu_.ui, "CANCEL", answer->action(close), l.LOCAL_WIDTH * 3 / 4, y);
+    auto cancelButton =
+        subMenuItem(menu_.ui, "CANCEL", answer->action(close), l.LOCAL_WIDTH * 3 / 4, y);
     answer->guardTap(menuItemBox(*cancelButton));
     const double cancelWidth = menuItemBox(*cancelButton).width;
-    Group& save = view.insert(subMenuItem(
-        menu_.ui, "SAVE",
-        answer->action([this, close, menu] {
+    Group& save =
+        view.insert(subMenuItem(menu_.ui, "SAVE", answer->action([this, close, menu] {
           menu->settings().sWrite("VOICE", choice_);
           if (close) close();
         }),
-        l.LOCAL_WIDTH / 4, y, MenuItemOptions{.WIDTH = cancelWidth}));
+                                l.LOCAL_WIDTH / 4, y, MenuItemOptions{.WIDTH = cancelWidth}));
     save.name = "SAVE";
     answer->guardTap(menuItemBox(save));
     cancelButton->name = "CANCEL";

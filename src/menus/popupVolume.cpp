@@ -57,20 +57,19 @@ class PopupVolume : public Scene {
 
     const double y = valueY + height / 3;
     std::shared_ptr<DialogAnswer> answer = answer_;
-    auto cancelButton = subMenuItem(
-        menu_.ui, "CANCEL", answer->action(cancel), l.LOCAL_WIDTH * 3 / 4, y);
+    auto cancelButton =
+        subMenuItem(menu_.ui, "CANCEL", answer->action(cancel), l.LOCAL_WIDTH * 3 / 4, y);
     cancelButton->name = "CANCEL";
     answer->guardTap(menuItemBox(*cancelButton));
     const double cancelWidth = menuItemBox(*cancelButton).width;
-    Group& save = view.insert(subMenuItem(
-        menu_.ui, "SAVE",
-        answer->action([this, menu, callback = p.saveFunc] {
+    Group& save = view.insert(
+        subMenuItem(menu_.ui, "SAVE", answer->action([this, menu, callback = p.saveFunc] {
           const int value = value_;
           menu->settings().sWrite("VOLUME", value);
           setDevVol(menu->engine(), value, constants::MAXVOLUME);
           if (callback) callback();
         }),
-        l.LOCAL_WIDTH / 4, y, MenuItemOptions{.WIDTH = cancelWidth}));
+                    l.LOCAL_WIDTH / 4, y, MenuItemOptions{.WIDTH = cancelWidth}));
     save.name = "SAVE";
     answer->guardTap(menuItemBox(save));
     view.insert(std::move(cancelButton));

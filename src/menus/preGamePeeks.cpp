@@ -40,14 +40,13 @@ void tapExample(SubSceneBase& screen, const MenuContext& menu, const ExampleData
         const int held = peeksHeld(store.sRead("EYES_COUNT"));
         store.sWrite("EYES_COUNT", held > 0 ? held - 1 : 0);
         // In place of the question: the viewer replaces the dialog's overlay at once.
-        m->engine().scenes().showOverlay(
-            kExampleViewer, {.modal = true,
-                             .effect = SceneEffect::None,
-                             .time = 0,
-                             .params = ExampleViewerParams{path, close}});
+        m->engine().scenes().showOverlay(kExampleViewer,
+                                         {.modal = true,
+                                          .effect = SceneEffect::None,
+                                          .time = 0,
+                                          .params = ExampleViewerParams{path, close}});
       };
-      screen.openDialog(
-          {.text = verdict.text, .image = "Y_eye", .yesFunc = yes, .noFunc = close});
+      screen.openDialog({.text = verdict.text, .image = "Y_eye", .yesFunc = yes, .noFunc = close});
       return;
     }
     case PeekVerdict::Kind::Nothing:
@@ -111,11 +110,10 @@ void GaManCallback::operator()() const {
   const MenuContext* m = menu;
   area.onTap([target, m, stats = *stats](const TapEvent&) {
     m->ui.playSound("button");
-    target->openOverlay(kPopupDialogGA,
-                        PopupGAParams{.headText = stats.headText(),
-                                      .compText = stats.compText(),
-                                      .gsText = stats.gsText(),
-                                      .okFunc = target->closeOverlay()});
+    target->openOverlay(kPopupDialogGA, PopupGAParams{.headText = stats.headText(),
+                                                      .compText = stats.compText(),
+                                                      .gsText = stats.gsText(),
+                                                      .okFunc = target->closeOverlay()});
     return true;
   });
 }
@@ -125,8 +123,7 @@ void GaManCallback::operator()() const {
 std::function<void()> turnOnGaMan(SubSceneBase& screen, const MenuContext& menu, GameKeys game,
                                   Ref<Group> row, std::function<bool()> current) {
   static std::uint64_t made = 0;
-  return GaManCallback{++made, &screen, &menu, std::move(game), std::move(row),
-                       std::move(current)};
+  return GaManCallback{++made, &screen, &menu, std::move(game), std::move(row), std::move(current)};
 }
 
 }  // namespace vt

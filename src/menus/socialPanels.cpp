@@ -64,9 +64,9 @@ void SubFbProfile::fill(Group& group, double pictureY, double textY) {
     tile.name = "question tile";
   }
 
-  auto text = loggedIn ? menu_.ui.text.mediumText(fbdata.sRead("NAME").toText(), centreX, textY)
-                       : menu_.ui.text.smallMenuText("LOG IN TO FACEBOOK FOR FREE STUFF", centreX,
-                                                     textY);
+  auto text =
+      loggedIn ? menu_.ui.text.mediumText(fbdata.sRead("NAME").toText(), centreX, textY)
+               : menu_.ui.text.smallMenuText("LOG IN TO FACEBOOK FOR FREE STUFF", centreX, textY);
   text->name = "profile text";
   group.insert(std::move(text));
 }

@@ -141,8 +141,7 @@ void SubSceneRecommend::redrawPeeks() {
 }
 
 void SubSceneRecommend::alert(const std::string& message) const {
-  menu_.engine().system().showAlert(std::string(constants::APP_NAME), message, {"OK"},
-                                    [](int) {});
+  menu_.engine().system().showAlert(std::string(constants::APP_NAME), message, {"OK"}, [](int) {});
 }
 
 void SubSceneRecommend::inviteFriends() {
@@ -184,13 +183,13 @@ void SubSceneRecommend::shoutOut() {
   };
   globals.FACEBOOK_REQUEST = "SHOUTOUT";
   if (menu_.network != nullptr) {
-    menu_.network->showShareDialog({.app_id = std::string(constants::FBAPPID),
-                                    .name = "Vontaro - Word Puzzle Game",
-                                    .caption = "iOS & Android",
-                                    .picture = std::string(constants::FB_ONLINE_LOCATION) +
-                                               "logo.png",
-                                    .link = kFbGamePage},
-                                   "SHOUTOUT");
+    menu_.network->showShareDialog(
+        {.app_id = std::string(constants::FBAPPID),
+         .name = "Vontaro - Word Puzzle Game",
+         .caption = "iOS & Android",
+         .picture = std::string(constants::FB_ONLINE_LOCATION) + "logo.png",
+         .link = kFbGamePage},
+        "SHOUTOUT");
   }
 }
 

@@ -78,8 +78,9 @@ class PreGamePeeksTest : public ::testing::Test {
   }
   static nlohmann::json stats(const std::string& start, const std::string& total,
                               const std::string& gs, const std::string& game = "01Daisy") {
-    return {{"cStart", start}, {"cComp", total},      {"cCompGS", gs},    {"cCompTotal", total},
-            {"journey", test::kMeadow}, {"level", test::kDaisy}, {"game", game}};
+    return {{"cStart", start},     {"cComp", total},           {"cCompGS", gs},
+            {"cCompTotal", total}, {"journey", test::kMeadow}, {"level", test::kDaisy},
+            {"game", game}};
   }
   Group& row() {
     auto& screen = dynamic_cast<SubSceneSingleGame&>(w.front().subScreen("SINGLEGAME"));
@@ -222,7 +223,8 @@ TEST_F(PreGamePeeksTest, StatisticsRepliesFillTheRowOnlyWhenTheyMakeSense) {
       {"more completions than starts", stats("10", "11", "1"), nullptr},
       {"not a number", stats("100", "2x9", "7"), nullptr},
       {"negative", stats("100", "-1", "0"), nullptr},
-      {"a count missing", [] {
+      {"a count missing",
+       [] {
          nlohmann::json j = stats("100", "29", "7");
          j.erase("cCompGS");
          return j;

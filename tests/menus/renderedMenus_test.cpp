@@ -13,8 +13,8 @@
 #include "menus/peekRule.h"
 #include "menus/popupDialogGA.h"
 #include "menus/popupVoice.h"
-#include "menus/preGamePeeks.h"
 #include "menus/popupVolume.h"
+#include "menus/preGamePeeks.h"
 #include "menus/subSceneList.h"
 #include "model/dataGame.h"
 
@@ -159,7 +159,7 @@ void writeProfilePicture(const std::filesystem::path& path) {
 TEST_F(RenderedMenusTest, PeeksStatisticsAndTheSocialScreens) {
   show("SINGLEGAME");
   w.globals.serverGameData = nlohmann::json{
-      {"cStart", "100"},         {"cComp", "29"},         {"cCompGS", "7"}, {"cCompTotal", "29"},
+      {"cStart", "100"},          {"cComp", "29"},         {"cCompGS", "7"},   {"cCompTotal", "29"},
       {"journey", test::kMeadow}, {"level", test::kDaisy}, {"game", "01Daisy"}};
   ASSERT_TRUE(w.globals.gaManCallback);
   std::function<void()> callback = w.globals.gaManCallback;
@@ -168,9 +168,9 @@ TEST_F(RenderedMenusTest, PeeksStatisticsAndTheSocialScreens) {
   EXPECT_TRUE(save("14_singlegame_statistics"));
 
   SubSceneBase& screen = w.front().subScreen("SINGLEGAME");
-  screen.openOverlay(kPopupDialogGA, PopupGAParams{"Out of the 100 Players who attempted this game;",
-                                                   "29 completed it (29%)",
-                                                   "7 with Gold Star (7%)", [] {}});
+  screen.openOverlay(kPopupDialogGA,
+                     PopupGAParams{"Out of the 100 Players who attempted this game;",
+                                   "29 completed it (29%)", "7 with Gold Star (7%)", [] {}});
   w.engine.advance(300);
   EXPECT_TRUE(save("15_statistics_dialog"));
   w.engine.scenes().hideOverlay();

@@ -227,7 +227,8 @@ TEST_F(SocialScreensTest, InvitesPayForNewFriendsOnlyAndRedrawThePanel) {
   social.dialogResult(1, false, "request=10&to[0]=101&to[1]=202");
   w.engine.advance(400);
   EXPECT_EQ(peeks(), "12");  // the simulator's peek only
-  EXPECT_NE(w.overlayText().find("INVITED 2 PREVIOUSLY INVITED FRIENDS."), std::string::npos) << w.overlayText();
+  EXPECT_NE(w.overlayText().find("INVITED 2 PREVIOUSLY INVITED FRIENDS."), std::string::npos)
+      << w.overlayText();
 }
 
 TEST_F(SocialScreensTest, ShoutOutOnceADayByTheStoredStamp) {
