@@ -2,9 +2,9 @@
 
 #include "base/fatal.h"
 #include "foundation/constants.h"
+#include "menus/subSceneFacebook.h"
 #include "menus/subSceneList.h"
 #include "menus/subSceneMainmenu.h"
-#include "menus/subScenePlaceholder.h"
 #include "menus/subSceneSettings.h"
 #include "menus/subSceneSingleGame.h"
 
@@ -16,8 +16,8 @@ std::unique_ptr<SubSceneBase> makeSubScreen(const std::string& key, const MenuCo
                                             FrontScreen& front) {
   if (key == "MENU") return std::make_unique<SubSceneMainmenu>(menu, front);
   if (key == "SETTINGS") return std::make_unique<SubSceneSettings>(menu, front);
-  if (key == "FACEBOOK") return std::make_unique<SubScenePlaceholder>(menu, front, "FACEBOOK");
-  if (key == "RECOMMEND") return std::make_unique<SubScenePlaceholder>(menu, front, "PEEKS");
+  if (key == "FACEBOOK") return std::make_unique<SubSceneFacebook>(menu, front);
+  if (key == "RECOMMEND") return std::make_unique<SubSceneRecommend>(menu, front);
   if (key == "JOURNEYS") return std::make_unique<SubSceneList>(menu, front, ListKind::Journeys);
   if (key == "LEVELS") return std::make_unique<SubSceneList>(menu, front, ListKind::Levels);
   if (key == "GAMES") return std::make_unique<SubSceneList>(menu, front, ListKind::Games);

@@ -2,7 +2,7 @@
 // What the menu screens read, draw with and call out to: the shared widgets, the files, the
 // level catalogue and progress store, the event log, the instruction browser and the
 // particles, plus the seams that other parts of the game fill (interstitial ads, the social
-// network, the pre-game screen's example and statistics entry points). One per app; the menu
+// network). One per app; the menu
 // scene and every sub-screen keep a reference to it.
 
 #include <any>
@@ -12,7 +12,6 @@
 #include <string>
 
 #include "engine/particle_kit.h"
-#include "engine/ref.h"
 #include "foundation/appLinks.h"
 #include "foundation/dbug.h"
 #include "foundation/eventLog.h"
@@ -24,6 +23,8 @@
 #include "model/dynamicLevelGameData.h"
 #include "model/staticLevelGameData.h"
 #include "plugins/interstitialAds.h"
+#include "plugins/socialNetwork.h"
+#include "social/fbFuncs.h"
 
 namespace vt {
 
@@ -33,29 +34,6 @@ struct SocialHooks {
   std::function<void()> fbLogout;
   // A log-in without a prompt of the game's own, permission "public_profile" (start key rule).
   std::function<void()> silentLogin;
-};
-
-// An example button of the pre-game screen: which example the player asked for.
-struct ExampleChoice {
-  std::string journey, level, game;
-  std::string file;  // the example's file name in the catalogue
-  int score = 0;
-};
-
-// The players' statistics row of the pre-game screen, handed over when the screen is built so
-// that a reply can fill it. `row` empties when the content is torn down; `current` is true
-// only while the build that asked is still the one shown.
-struct StatisticsRow {
-  std::string journey, level, game;
-  Ref<Group> row;
-  std::function<bool()> current;
-};
-
-struct PreGameHooks {
-  // An example button was tapped (the peek rule decides what it shows).
-  std::function<void(const ExampleChoice&)> onExample;
-  // A non-tutorial game's statistics row was built.
-  std::function<void(const StatisticsRow&)> onStatisticsRow;
 };
 
 struct MenuContext {
@@ -71,7 +49,10 @@ struct MenuContext {
   AppLinks* links = nullptr;         // consumes a pending app link when the menu is made
   InterstitialAds* ads = nullptr;    // the advert plug-in; none counts as "no advert loaded"
   SocialHooks social{};
-  PreGameHooks preGame{};
+  // The social-network functions and plug-in behind FACEBOOK and PEEKS; without them LOGIN,
+  // LOGOUT, INVITE FRIENDS and SHOUT OUT do only what needs no network.
+  FbFuncs* fb = nullptr;
+  SocialNetwork* network = nullptr;
   // Drops every network request and plug-in callback still under way (factory reset).
   std::function<void()> cancelRequests{};
 

@@ -7,6 +7,7 @@
 #include "graphics/popupDialog.h"
 #include "menus/factoryReset.h"
 #include "menus/menuVolume.h"
+#include "menus/popupDialogGA.h"
 #include "menus/popupVoice.h"
 #include "menus/popupVolume.h"
 
@@ -33,6 +34,7 @@ void addMenuScene(SceneManager& scenes, const MenuContext& menu) {
   addPopupVolume(scenes, menu);
   addEmptyScene(scenes, menu);
   if (!scenes.has(kPopupDialog)) addPopupDialog(scenes, menu.ui);
+  if (!scenes.has(kPopupDialogGA)) addPopupDialogGA(scenes, menu.ui);
 }
 
 std::string menuStartKey(const MenuContext& menu) {

@@ -60,20 +60,18 @@ class PopupVoice : public Scene {
     const double y = top + 4 * step + T / 4;
     std::shared_ptr<DialogAnswer> answer = answer_;
     const MenuContext* menu = &menu_;
-    auto cancelButton = subMenuItem(
-        menu_.ui, "CANCEL", [answer, close] { answer->answer(close); }, l.LOCAL_WIDTH * 3 / 4, y);
+    auto cancelButton =
+        subMenuItem(menu_.ui, "CANCEL", answer->action(close), l.LOCAL_WIDTH * 3 / 4, y);
+    answer->guardTap(menuItemBox(*cancelButton));
     const double cancelWidth = menuItemBox(*cancelButton).width;
-    Group& save = view.insert(subMenuItem(
-        menu_.ui, "SAVE",
-        [this, answer, close, menu] {
-          const std::string value = choice_;
-          answer->answer([menu, value, close] {
-            menu->settings().sWrite("VOICE", value);
-            if (close) close();
-          });
-        },
-        l.LOCAL_WIDTH / 4, y, MenuItemOptions{.WIDTH = cancelWidth}));
+    Group& save =
+        view.insert(subMenuItem(menu_.ui, "SAVE", answer->action([this, close, menu] {
+          menu->settings().sWrite("VOICE", choice_);
+          if (close) close();
+        }),
+                                l.LOCAL_WIDTH / 4, y, MenuItemOptions{.WIDTH = cancelWidth}));
     save.name = "SAVE";
+    answer->guardTap(menuItemBox(save));
     cancelButton->name = "CANCEL";
     view.insert(std::move(cancelButton));
   }

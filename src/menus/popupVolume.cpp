@@ -58,22 +58,21 @@ class PopupVolume : public Scene {
 
     const double y = valueY + height / 3;
     std::shared_ptr<DialogAnswer> answer = answer_;
-    auto cancelButton = subMenuItem(
-        menu_.ui, "CANCEL", [answer, cancel] { answer->answer(cancel); }, l.LOCAL_WIDTH * 3 / 4, y);
+    auto cancelButton =
+        subMenuItem(menu_.ui, "CANCEL", answer->action(cancel), l.LOCAL_WIDTH * 3 / 4, y);
     cancelButton->name = "CANCEL";
+    answer->guardTap(menuItemBox(*cancelButton));
     const double cancelWidth = menuItemBox(*cancelButton).width;
-    Group& save = view.insert(subMenuItem(
-        menu_.ui, "SAVE",
-        [this, answer, menu, callback = p.saveFunc] {
+    Group& save = view.insert(
+        subMenuItem(menu_.ui, "SAVE", answer->action([this, menu, callback = p.saveFunc] {
           const int value = value_;
-          answer->answer([menu, value, callback] {
-            menu->settings().sWrite("VOLUME", value);
-            setDevVol(menu->engine().audio(), value, constants::MAXVOLUME);
-            if (callback) callback();
-          });
-        },
-        l.LOCAL_WIDTH / 4, y, MenuItemOptions{.WIDTH = cancelWidth}));
+          menu->settings().sWrite("VOLUME", value);
+          setDevVol(menu->engine().audio(), value, constants::MAXVOLUME);
+          if (callback) callback();
+        }),
+                    l.LOCAL_WIDTH / 4, y, MenuItemOptions{.WIDTH = cancelWidth}));
     save.name = "SAVE";
+    answer->guardTap(menuItemBox(save));
     view.insert(std::move(cancelButton));
   }
 

@@ -10,6 +10,8 @@
 #include "menus/_subMenuHeader.h"
 #include "menus/adGate.h"
 #include "menus/frontScreen.h"
+#include "menus/peekRule.h"
+#include "menus/preGamePeeks.h"
 #include "model/dataGame.h"
 
 namespace vt {
@@ -218,17 +220,16 @@ void SubSceneSingleGame::build() {
     Image& figure = ui.gsi.getImage("40_vtr3b", TW, T, row);
     figure.x = iconX;
     figure.y = rowsY + 2.4 * T;
-    if (menu_.preGame.onStatisticsRow) {
-      Ref<SubSceneBase> me = self();
-      const std::uint64_t mine = build_;
-      const FrontScreen* front = &front_;
-      menu_.preGame.onStatisticsRow(
-          {journey, level, gameKey, row.refAs<Group>(), [me, mine, front] {
-             auto* screen = static_cast<const SubSceneSingleGame*>(me.get());
-             return screen != nullptr && screen->build_ == mine && screen->content_ &&
-                    front->getName() == "SINGLEGAME";
-           }});
-    }
+    // The statistics reply fills the row while this build is the one shown.
+    Ref<SubSceneBase> me = self();
+    const std::uint64_t mine = build_;
+    const FrontScreen* front = &front_;
+    globals.gaManCallback = turnOnGaMan(
+        *this, menu_, GameKeys{journey, level, gameKey}, row.refAs<Group>(), [me, mine, front] {
+          auto* screen = static_cast<const SubSceneSingleGame*>(me.get());
+          return screen != nullptr && screen->build_ == mine && screen->content_ &&
+                 front->getName() == "SINGLEGAME";
+        });
   }
 
   // Solution statistics in the right half.
@@ -303,18 +304,15 @@ void SubSceneSingleGame::build() {
                              {.text = hint, .image = "Y_question", .okFunc = closeOverlay()});
                        }});
   }
+  std::vector<ExampleData> exampleData;
   for (const std::string& file : examples) {
-    const ExampleData& example =
-        menu_.catalogue.getJourneyLevelGameExampleData(journey, level, gameKey, file);
-    ExampleChoice choice{journey, level, gameKey, file, example.score};
-    const MenuContext* m = &menu_;
-    choices.push_back({std::to_string(example.score), [m, choice] {
-                         if (m->preGame.onExample) {
-                           m->preGame.onExample(choice);
-                         } else {
-                           m->log.vtprint("Example chosen: " + choice.file, Channel::ssg);
-                         }
-                       }});
+    exampleData.push_back(
+        menu_.catalogue.getJourneyLevelGameExampleData(journey, level, gameKey, file));
+  }
+  const PeekBuild peeks{tutorial, details.hiscore, peekTarget(exampleData, details.hiscore)};
+  for (const ExampleData& example : exampleData) {
+    choices.push_back({std::to_string(example.score),
+                       [this, example, peeks] { tapExample(*this, menu_, example, peeks); }});
   }
   const double step = boxW / static_cast<double>(choices.size() + 1);
   for (std::size_t i = 0; i < choices.size(); ++i) {

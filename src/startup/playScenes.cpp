@@ -30,6 +30,8 @@ PlayScenes::PlayScenes(PlayScenesDeps deps) : deps_(std::move(deps)) {
       .ads = &deps_.plugins.ads,
       .social = {.fbLogout = [&fb] { fb.fbLogout(); },
                  .silentLogin = [&fb] { fb.login(); }},
+      .fb = &deps_.fb,
+      .network = &deps_.plugins.social,
       .cancelRequests = deps_.cancelRequests,
   });
   addMenuScene(scenes, *menu_);

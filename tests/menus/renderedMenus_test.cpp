@@ -10,8 +10,11 @@
 #include "engine/sdl/sdl_platform.h"
 #include "menuWorld.h"
 #include "menus/factoryReset.h"
+#include "menus/peekRule.h"
+#include "menus/popupDialogGA.h"
 #include "menus/popupVoice.h"
 #include "menus/popupVolume.h"
+#include "menus/preGamePeeks.h"
 #include "menus/subSceneList.h"
 #include "model/dataGame.h"
 
@@ -130,12 +133,69 @@ TEST_F(RenderedMenusTest, EveryScreen) {
   w.front().fadein();
   w.engine.advance(300);
   show("FACEBOOK");
-  EXPECT_TRUE(save("11_facebook_placeholder"));
+  EXPECT_TRUE(save("11_facebook_logged_out"));
   show("RECOMMEND");
-  EXPECT_TRUE(save("12_peeks_placeholder"));
+  EXPECT_TRUE(save("12_peeks"));
   totalWipe(w.menu);
   w.engine.advance(100);
   EXPECT_TRUE(save("13_restart_app"));
+}
+
+// A stand-in profile picture: a face on a plain ground, 100 x 100.
+void writeProfilePicture(const std::filesystem::path& path) {
+  sdl::SurfacePtr face(SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888));
+  const auto box = [&](int x, int y, int wd, int ht, Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Rect rect{x, y, wd, ht};
+    SDL_FillRect(face.get(), &rect, SDL_MapRGB(face->format, r, g, b));
+  };
+  box(0, 0, 100, 100, 90, 160, 210);
+  box(20, 15, 60, 75, 240, 200, 160);
+  box(33, 38, 10, 10, 40, 40, 60);
+  box(57, 38, 10, 10, 40, 40, 60);
+  box(38, 68, 24, 6, 180, 60, 60);
+  ASSERT_TRUE(sdl::savePng(*face, path.string()));
+}
+
+TEST_F(RenderedMenusTest, PeeksStatisticsAndTheSocialScreens) {
+  show("SINGLEGAME");
+  w.globals.serverGameData = nlohmann::json{
+      {"cStart", "100"},          {"cComp", "29"},         {"cCompGS", "7"},   {"cCompTotal", "29"},
+      {"journey", test::kMeadow}, {"level", test::kDaisy}, {"game", "01Daisy"}};
+  ASSERT_TRUE(w.globals.gaManCallback);
+  std::function<void()> callback = w.globals.gaManCallback;
+  callback();
+  w.engine.advance(100);
+  EXPECT_TRUE(save("14_singlegame_statistics"));
+
+  SubSceneBase& screen = w.front().subScreen("SINGLEGAME");
+  screen.openOverlay(kPopupDialogGA,
+                     PopupGAParams{"Out of the 100 Players who attempted this game;",
+                                   "29 completed it (29%)", "7 with Gold Star (7%)", [] {}});
+  w.engine.advance(300);
+  EXPECT_TRUE(save("15_statistics_dialog"));
+  w.engine.scenes().hideOverlay();
+  w.front().fadein();
+  w.engine.advance(300);
+
+  const ExampleData example =
+      w.catalogue.getJourneyLevelGameExampleData(test::kMeadow, test::kDaisy, "01Daisy", "sol_10");
+  tapExample(screen, w.menu, example, PeekBuild{false, 0, 10});
+  w.engine.advance(300);
+  EXPECT_TRUE(save("16_peek_question"));
+  w.engine.scenes().hideOverlay();
+  w.front().fadein();
+  w.engine.advance(300);
+
+  show("FACEBOOK");
+  EXPECT_TRUE(save("17_facebook_logged_out"));
+  writeProfilePicture(w.documents->path() / "fbPic.png");
+  w.globals.fbdata->sWriteT({{"LOGGED_IN", "Y"}, {"NAME", "Ana Lee"}, {"PICTURE", "Y"}});
+  show("MENU");
+  show("FACEBOOK");
+  EXPECT_TRUE(save("18_facebook_logged_in"));
+  w.globals.settings->sWrite("EYES_COUNT", 12);
+  show("RECOMMEND");
+  EXPECT_TRUE(save("19_peeks"));
 }
 
 TEST_F(TallRenderedMenusTest, ListsReachTheScreenEdges) {

@@ -246,32 +246,5 @@ TEST_F(SingleGameTest, NextStampsTheAdvertEvenWithoutAPlacementAndShowsTheNextGa
   EXPECT_EQ(headerTiles(), letters);
 }
 
-TEST_F(SingleGameTest, EntryPointsGetTheExampleAndAStatisticsRowThatKnowsWhenItIsGone) {
-  std::vector<ExampleChoice> examples;
-  std::optional<StatisticsRow> row;
-  w.menu.preGame.onExample = [&](const ExampleChoice& c) { examples.push_back(c); };
-  w.menu.preGame.onStatisticsRow = [&](const StatisticsRow& r) { row = r; };
-  open(test::kMeadow, test::kDaisy, "01Daisy");
-  ASSERT_TRUE(row.has_value());
-  EXPECT_TRUE(row->current());
-  EXPECT_TRUE(row->row);
-  w.tap("solution 32", "SINGLEGAME");
-  w.engine.advance(150);
-  ASSERT_EQ(examples.size(), 1u);
-  EXPECT_EQ(examples[0].score, 32);
-  EXPECT_EQ(examples[0].game, "01Daisy");
-
-  // A reply after the screen has gone reaches nothing.
-  w.front().switchTo("GAMES");
-  w.engine.advance(250);
-  EXPECT_FALSE(row->current());
-  EXPECT_FALSE(row->row);
-  // Nor after the screen was built again for another game.
-  const StatisticsRow old = *row;
-  open(test::kMeadow, test::kDaisy, "02Buttercup");
-  EXPECT_FALSE(old.current());
-  EXPECT_TRUE(row->current());
-}
-
 }  // namespace
 }  // namespace vt

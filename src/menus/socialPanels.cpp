@@ -1,0 +1,86 @@
+#include "menus/socialPanels.h"
+
+#include "engine/image.h"
+#include "engine/image_sheet.h"
+#include "engine/shapes.h"
+#include "foundation/constants.h"
+#include "graphics/makeClickFunc.h"
+#include "menus/peekRule.h"
+
+namespace vt {
+
+namespace {
+constexpr double kPictureSize = 50;
+}
+
+std::unique_ptr<Group> SocialPanel::reRender() {
+  if (Group* old = group_.get()) old->removeSelf();
+  auto group = std::make_unique<Group>();
+  group->name = "panel";
+  const double centreX = menu_.layout().LOCAL_WIDTH / 2;
+  Rect& box = group->add<Rect>(width_, height_, 12);
+  box.x = centreX;
+  box.y = centreY_;
+  box.fill = menuHeadColour();
+  box.stroke = rgba(constants::COLORS.DARK_BLUE);
+  box.strokeWidth = 2;
+  box.name = "panel box";
+  fill(*group, centreY_ - 0.1 * height_, centreY_ + 0.3 * height_);
+  group_ = group->refAs<Group>();
+  return group;
+}
+
+SubFbProfile::~SubFbProfile() {
+  if (!loadedPicture_.empty()) menu_.engine().pictures().forget(loadedPicture_);
+}
+
+void SubFbProfile::fill(Group& group, double pictureY, double textY) {
+  SettingsStore& fbdata = menu_.fbdata();
+  const bool loggedIn = fbdata.sRead("LOGGED_IN").toText() == "Y";
+  const double centreX = menu_.layout().LOCAL_WIDTH / 2;
+
+  // The downloaded picture is read afresh each time: a new log-in may have replaced the file.
+  if (!loadedPicture_.empty()) {
+    menu_.engine().pictures().forget(loadedPicture_);
+    loadedPicture_.clear();
+  }
+  std::optional<Picture> picture;
+  if (loggedIn && fbdata.sRead("PICTURE").toText() == "Y" &&
+      menu_.files.fileExists(constants::FB_PIC_FILE, Base::documents)) {
+    if (const auto path = menu_.files.pathFor(constants::FB_PIC_FILE, Base::documents)) {
+      picture = menu_.engine().pictures().load(path->string());
+      if (picture) loadedPicture_ = path->string();
+    }
+  }
+  if (picture) {
+    Image& image = group.add<Image>(wholePicture(*picture), kPictureSize, kPictureSize);
+    image.x = centreX;
+    image.y = pictureY;
+    image.name = "profile picture";
+  } else {
+    Image& tile = menu_.ui.gsi.getImage("Y_question", kPictureSize, kPictureSize, group);
+    tile.x = centreX;
+    tile.y = pictureY;
+    tile.name = "question tile";
+  }
+
+  auto text =
+      loggedIn ? menu_.ui.text.mediumText(fbdata.sRead("NAME").toText(), centreX, textY)
+               : menu_.ui.text.smallMenuText("LOG IN TO FACEBOOK FOR FREE STUFF", centreX, textY);
+  text->name = "profile text";
+  group.insert(std::move(text));
+}
+
+void SubRecEyes::fill(Group& group, double pictureY, double textY) {
+  const double centreX = menu_.layout().LOCAL_WIDTH / 2;
+  Image& eye = menu_.ui.gsi.getImage("Y_eye", kPictureSize, kPictureSize, group);
+  eye.x = centreX;
+  eye.y = pictureY;
+  eye.name = "eye tile";
+  auto count = menu_.ui.text.mediumText(
+      std::to_string(peeksHeld(menu_.settings().sRead("EYES_COUNT"))), centreX, textY);
+  count->name = "peeks text";
+  group.insert(std::move(count));
+}
+
+}  // namespace vt
