@@ -1,0 +1,162 @@
+// The whole program from start-up, walked by a player's finger through the engine's input: the
+// main menu to a shipped game's pre-game screen, the game played to completion with one of the
+// catalogue's example plays by real drags, the celebration's panel closed, back to the games
+// list showing the new status and score, and a second start over the same documents folder
+// showing the same progress. The same walk, drawn offscreen, gives review pictures.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "foundation/constants.h"
+#include "menus/frontScreen.h"
+#include "model/dynamicLevelGameData.h"
+#include "model/staticLevelGameData.h"
+#include "support/tempFolder.h"
+#include "walkWorld.h"
+
+namespace vt {
+namespace {
+
+using test::WalkWorld;
+
+constexpr const char* kJourney = "02J_MEADOW_WALKS";
+constexpr const char* kLevel = "10GROUP_DAISY_CHAIN";
+constexpr const char* kGame = "01Daisy";
+
+using Shot = std::function<void(const std::string&)>;
+
+std::string shownKey(WalkWorld& w) {
+  auto* front = dynamic_cast<FrontScreen*>(w.globals().fscreen);
+  return front != nullptr ? front->getCurrentKey() : "";
+}
+
+// From the front screen the program opens with to the games list of the level.
+void walkToGames(WalkWorld& w, const Shot& shot) {
+  ASSERT_EQ(w.scene(), kMenuScene);
+  if (shownKey(w) == "FACEBOOK") {  // a first run asks about the social network first
+    shot("01_facebook");
+    ASSERT_TRUE(w.tapText("BACK TO MENU"));
+  }
+  ASSERT_EQ(shownKey(w), "MENU");
+  shot("02_main_menu");
+  ASSERT_TRUE(w.tapText("JOURNEYS"));
+  ASSERT_EQ(shownKey(w), "JOURNEYS");
+  shot("03_journeys");
+  ASSERT_TRUE(w.tapText("MEADOW WALKS"));
+  ASSERT_EQ(shownKey(w), "LEVELS");
+  shot("04_levels");
+  ASSERT_TRUE(w.tapText("DAISY CHAIN"));
+  ASSERT_EQ(shownKey(w), "GAMES");
+}
+
+// The best of the game's example plays: the highest score.
+test::ExamplePlay bestExample() {
+  auto examples = test::examplePlays(kJourney, kLevel, kGame);
+  EXPECT_FALSE(examples.empty());
+  if (examples.empty()) return {};
+  return *std::max_element(examples.begin(), examples.end(),
+                           [](const auto& a, const auto& b) { return a.score < b.score; });
+}
+
+void walkAndPlay(WalkWorld& w, const Shot& shot) {
+  walkToGames(w, shot);
+  if (::testing::Test::HasFatalFailure()) return;
+  const GameSummaryData& summary =
+      w.globals().static_->getJourneyLevelGameData(kJourney, kLevel, kGame);
+  shot("05_games");
+  EXPECT_FALSE(w.finger->shows("HI SCORE: 76"));
+  ASSERT_TRUE(w.tapText(summary.displayName, 2000));
+  ASSERT_EQ(shownKey(w), "SINGLEGAME");
+  EXPECT_TRUE(w.finger->shows("YOUR SCORE: 0"));
+  shot("06_singlegame");
+  ASSERT_TRUE(w.tapText("PLAY", 2000));
+  ASSERT_EQ(w.scene(), kGameScene);
+  ASSERT_NE(w.finger->game(), nullptr);
+
+  const test::ExamplePlay example = bestExample();
+  ASSERT_GE(example.moves.size(), 2u);
+  // The first move laid but not yet played: the board mid-move.
+  w.finger->layMove(example.moves.front());
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  shot("07_board_mid_move");
+  w.finger->tapAt(w.finger->playButton());
+  w.engine.advance(8000);
+  ASSERT_EQ(w.finger->game()->record().getMoves(), 1);
+  w.finger->playExample({{example.moves.begin() + 1, example.moves.end()}, example.score});
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  const DataGame& record = w.finger->game()->record();
+  EXPECT_TRUE(record.getComplete());
+  EXPECT_EQ(record.getScore(), example.score);
+  w.engine.advance(3000);
+  shot("08_celebration");
+
+  // The panel comes once the celebration is over; its EXIT closes it and leaves the board.
+  for (int i = 0; i < 60 && w.finger->findNamed("EXIT_AREA") == nullptr; ++i) {
+    w.engine.advance(500);
+  }
+  ASSERT_NE(w.finger->findNamed("postPanel"), nullptr) << "no panel after the celebration";
+  shot("09_panel");
+  ASSERT_TRUE(w.finger->tapNamed("EXIT_AREA"));
+  w.engine.advance(1000);
+  EXPECT_EQ(w.finger->findNamed("postPanel"), nullptr);
+  EXPECT_EQ(w.scene(), kGameScene);
+  // DONE leaves the game for its pre-game screen, which now offers the completed game.
+  ASSERT_TRUE(w.tapText("DONE", 2000));
+  ASSERT_EQ(w.scene(), kMenuScene);
+  ASSERT_EQ(shownKey(w), "SINGLEGAME");
+  EXPECT_TRUE(w.finger->shows("YOUR SCORE: " + std::to_string(example.score)));
+  EXPECT_TRUE(w.finger->shows("VIEW COMPLETED GAME"));
+  EXPECT_FALSE(w.finger->shows("PLAY"));
+  shot("10_singlegame_after");
+  ASSERT_TRUE(w.tapText("BACK", 2000));
+  ASSERT_EQ(shownKey(w), "GAMES");
+  shot("11_games_after");
+}
+
+// The progress a player sees in the games list, and the store behind it.
+void expectProgress(WalkWorld& w, int score, const char* when) {
+  const GameProgress& game = w.globals().dynamic->getGameDetails(kJourney, kLevel, kGame);
+  EXPECT_EQ(game.gstatus, constants::GSTATUS.GS) << when;
+  EXPECT_EQ(game.hiscore, score) << when;
+  EXPECT_TRUE(w.finger->shows("HI SCORE: " + std::to_string(score))) << when;
+  // The game item shows the gold-star tile.
+  DisplayObject* item = w.finger->findNamed(kGame);
+  ASSERT_NE(item, nullptr) << when;
+  const auto* group = dynamic_cast<Group*>(item);
+  ASSERT_NE(group, nullptr) << when;
+  bool status = false;
+  for (std::size_t i = 0; i < group->numChildren(); ++i) {
+    status = status || group->child(i).name == "status";
+  }
+  EXPECT_TRUE(status) << when;
+}
+
+TEST(Walk, FromStartUpThroughTheMenusToACompletedGameAndItsProgressOnTheNextStart) {
+  test::TempFolder documents;
+  const int score = bestExample().score;
+  {
+    WalkWorld w(documents.path());
+    w.start();
+    walkAndPlay(w, [](const std::string&) {});
+    ASSERT_FALSE(HasFatalFailure());
+    expectProgress(w, score, "after the game");
+  }
+  WalkWorld again(documents.path());
+  again.start();
+  walkToGames(again, [](const std::string&) {});
+  ASSERT_FALSE(HasFatalFailure());
+  expectProgress(again, score, "on the next start");
+}
+
+// The walk drawn offscreen, each screen saved under /tmp/e2e-review for review.
+TEST(Walk, PicturesOfEachScreen) {
+  test::TempFolder documents;
+  WalkWorld w(documents.path(), true);
+  w.start();
+  walkAndPlay(w, [&](const std::string& name) { w.savePicture("/tmp/e2e-review", name); });
+}
+
+}  // namespace
+}  // namespace vt
