@@ -89,8 +89,10 @@ void walkAndPlay(WalkWorld& w, const Shot& shot) {
   const DataGame& record = w.finger->game()->record();
   EXPECT_TRUE(record.getComplete());
   EXPECT_EQ(record.getScore(), example.score);
-  w.engine.advance(3000);
-  shot("08_celebration");
+  for (const char* at : {"08a_celebration_1s", "08b_celebration_3s", "08c_celebration_6s"}) {
+    w.engine.advance(at[2] == 'a' ? 1000 : at[2] == 'b' ? 2000 : 3000);
+    shot(at);
+  }
 
   // The panel comes once the celebration is over; its EXIT closes it and leaves the board.
   for (int i = 0; i < 60 && w.finger->findNamed("EXIT_AREA") == nullptr; ++i) {
@@ -102,6 +104,7 @@ void walkAndPlay(WalkWorld& w, const Shot& shot) {
   w.engine.advance(1000);
   EXPECT_EQ(w.finger->findNamed("postPanel"), nullptr);
   EXPECT_EQ(w.scene(), kGameScene);
+  shot("09b_panel_closed");
   // DONE leaves the game for its pre-game screen, which now offers the completed game.
   ASSERT_TRUE(w.tapText("DONE", 2000));
   ASSERT_EQ(w.scene(), kMenuScene);
