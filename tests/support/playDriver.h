@@ -169,6 +169,20 @@ class PlayDriver {
     }
   }
 
+  // After a completing move: waits for the celebration's panel (at most `maxMs`), closes it
+  // with its EXIT key when it comes, and leaves the game with DONE. Fails the test when the
+  // game is still shown at the end.
+  void finishGame(double maxMs = 30000) {
+    for (double waited = 0; waited < maxMs && findNamed("EXIT_AREA") == nullptr; waited += 500) {
+      wait(500);
+    }
+    if (tapNamed("EXIT_AREA")) wait(1000);
+    ASSERT_NE(game(), nullptr) << "the game went away before DONE";
+    ASSERT_TRUE(tapText("DONE")) << "no DONE once the game is complete";
+    wait(2000);
+    ASSERT_EQ(game(), nullptr) << "DONE did not leave the game";
+  }
+
  private:
   static std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <functional>
 
 #include "foundation/constants.h"
@@ -151,6 +152,59 @@ TEST(Walk, FromStartUpThroughTheMenusToACompletedGameAndItsProgressOnTheNextStar
   walkToGames(again, [](const std::string&) {});
   ASSERT_FALSE(HasFatalFailure());
   expectProgress(again, score, "on the next start");
+}
+
+// What runs on the engine: timers, frame listeners, transitions, sounds.
+struct Running {
+  std::size_t timers, frameListeners, transitions, sounds;
+  bool operator==(const Running&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Running& r) {
+  return out << r.timers << " timers, " << r.frameListeners << " frame listeners, "
+             << r.transitions << " transitions, " << r.sounds << " sounds";
+}
+Running running(WalkWorld& w) {
+  return {w.engine.timers().pendingCount(), w.engine.timers().frameListenerCount(),
+          w.engine.transitions().count(), w.host.headless->audio.playing()};
+}
+
+// The finger plays every shipped game to its end by the catalogue's best example, each
+// straight from the menu, and reaches the example's score; leaving each game by DONE leaves
+// nothing of it running.
+TEST(Walk, EveryShippedGamePlaysToItsEndByItsBestExample) {
+  test::TempFolder documents;
+  WalkWorld w(documents.path());
+  w.start();
+  const StaticLevelGameData& catalogue = *w.globals().static_;
+  int games = 0;
+  for (const std::string& journey : catalogue.getJourneys()) {
+    for (const std::string& level : catalogue.getJourneyLevels(journey)) {
+      for (const std::string& game : catalogue.getJourneyLevelGames(journey, level)) {
+        auto examples = test::examplePlays(journey, level, game);
+        ASSERT_FALSE(examples.empty()) << game;
+        const auto best = *std::max_element(
+            examples.begin(), examples.end(),
+            [](const auto& a, const auto& b) { return a.score < b.score; });
+        Globals& g = w.globals();
+        g.currentJourney = journey;
+        g.currentLevel = level;
+        g.currentGame = game;
+        const Running before = running(w);
+        w.engine.scenes().go(kGameScene);
+        w.engine.advance(2000);
+        w.finger->playExample(best, 3000);
+        ASSERT_FALSE(HasFatalFailure()) << journey << "/" << level << "/" << game;
+        EXPECT_TRUE(w.finger->game()->record().getComplete()) << game;
+        EXPECT_EQ(w.finger->game()->record().getScore(), best.score) << game;
+        w.finger->finishGame();
+        ASSERT_FALSE(HasFatalFailure()) << game;
+        EXPECT_EQ(running(w), before) << "left behind by " << game;
+        EXPECT_EQ(g.dynamic->getGameDetails(journey, level, game).hiscore, best.score) << game;
+        ++games;
+      }
+    }
+  }
+  EXPECT_GE(games, 60);
 }
 
 // The walk drawn offscreen, each screen saved under /tmp/e2e-review for review.
