@@ -154,6 +154,63 @@ TEST(Walk, FromStartUpThroughTheMenusToACompletedGameAndItsProgressOnTheNextStar
   expectProgress(again, score, "on the next start");
 }
 
+// The volume dialog's value as shown.
+std::string shownVolume(WalkWorld& w) {
+  const auto* value = dynamic_cast<BitmapText*>(w.finger->findNamed("value"));
+  return value != nullptr ? value->text() : "";
+}
+
+void walkToSettings(WalkWorld& w) {
+  if (shownKey(w) == "FACEBOOK") {
+    ASSERT_TRUE(w.tapText("BACK TO MENU"));
+  }
+  ASSERT_EQ(shownKey(w), "MENU");
+  ASSERT_TRUE(w.tapText("SETTINGS"));
+  ASSERT_EQ(shownKey(w), "SETTINGS");
+}
+
+// MENU to SETTINGS: the volume lowered by two and the voice set to Male, both saved, and the
+// next start over the same folder hears and shows the same.
+TEST(Walk, VolumeAndVoiceChangedInSettingsHoldOnTheNextStart) {
+  test::TempFolder documents;
+  std::string volume;
+  double heard = 0;
+  {
+    WalkWorld w(documents.path());
+    w.start();
+    walkToSettings(w);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(w.tapText("VOLUME"));
+    ASSERT_TRUE(w.engine.scenes().overlay());
+    ASSERT_FALSE(shownVolume(w).empty());
+    const int before = std::stoi(shownVolume(w));
+    ASSERT_TRUE(w.finger->tapNamed("-"));
+    w.engine.advance(300);
+    ASSERT_TRUE(w.finger->tapNamed("-"));
+    w.engine.advance(300);
+    volume = std::to_string(before - 2);
+    EXPECT_TRUE(w.finger->shows(volume));
+    ASSERT_TRUE(w.tapText("SAVE"));
+    EXPECT_FALSE(w.engine.scenes().overlay());
+    heard = w.engine.audio().masterVolume();
+    EXPECT_LT(heard, 1);
+    ASSERT_TRUE(w.tapText("VOICE"));
+    ASSERT_TRUE(w.tapText("MALE", 300));
+    ASSERT_TRUE(w.tapText("SAVE"));
+    EXPECT_FALSE(w.engine.scenes().overlay());
+    EXPECT_EQ(w.globals().settings->sRead("VOICE").toText(), "M");
+  }
+  WalkWorld again(documents.path());
+  again.start();
+  EXPECT_DOUBLE_EQ(again.engine.audio().masterVolume(), heard);
+  walkToSettings(again);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(again.tapText("VOLUME"));
+  EXPECT_EQ(shownVolume(again), volume);
+  ASSERT_TRUE(again.tapText("CANCEL"));
+  EXPECT_EQ(again.globals().settings->sRead("VOICE").toText(), "M");
+}
+
 // What runs on the engine: timers, frame listeners, transitions, sounds.
 struct Running {
   std::size_t timers, frameListeners, transitions, sounds;
