@@ -73,8 +73,9 @@ void Timers::removeFrameListener(FrameListenerId id) {
 }
 
 std::size_t Timers::frameListenerCount() const {
-  return static_cast<std::size_t>(std::count_if(frameListeners_.begin(), frameListeners_.end(),
-                                                [](const auto& entry) { return entry.second != nullptr; }));
+  return static_cast<std::size_t>(
+      std::count_if(frameListeners_.begin(), frameListeners_.end(),
+                    [](const auto& entry) { return entry.second != nullptr; }));
 }
 
 void Timers::runFrameListeners() {

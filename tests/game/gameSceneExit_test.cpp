@@ -15,8 +15,8 @@ struct Running {
 };
 
 std::ostream& operator<<(std::ostream& out, const Running& r) {
-  return out << r.timers << " timers, " << r.frameListeners << " frame listeners, "
-             << r.transitions << " transitions, " << r.sounds << " sounds";
+  return out << r.timers << " timers, " << r.frameListeners << " frame listeners, " << r.transitions
+             << " transitions, " << r.sounds << " sounds";
 }
 
 Running running(test::GameScreenWorld& w) {

@@ -1,8 +1,8 @@
 #pragma once
 // A player's finger on the running program: finds what the screen shows by its text or name
-// (the open overlay first, then the whole display tree), taps it through the engine's input, and plays a
-// shipped game by one of the catalogue's example plays, dragging rack tiles onto the board and
-// tapping PLAY. Works on any engine whose scenes include the real scene "game".
+// (the open overlay first, then the whole display tree), taps it through the engine's input, and
+// plays a shipped game by one of the catalogue's example plays, dragging rack tiles onto the board
+// and tapping PLAY. Works on any engine whose scenes include the real scene "game".
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,8 @@ inline std::vector<ExamplePlay> examplePlays(const std::string& journey, const s
   std::vector<ExamplePlay> out;
   if (lists.is_discarded() || !lists.contains("examples")) return out;
   for (const auto& example : lists.at("examples")) {
-    out.push_back({example.at("moves").get<std::vector<std::string>>(),
-                   example.at("score").get<int>()});
+    out.push_back(
+        {example.at("moves").get<std::vector<std::string>>(), example.at("score").get<int>()});
   }
   return out;
 }

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <functional>
+#include <ostream>
 
 #include "foundation/constants.h"
 #include "menus/frontScreen.h"
@@ -217,8 +217,8 @@ struct Running {
   bool operator==(const Running&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const Running& r) {
-  return out << r.timers << " timers, " << r.frameListeners << " frame listeners, "
-             << r.transitions << " transitions, " << r.sounds << " sounds";
+  return out << r.timers << " timers, " << r.frameListeners << " frame listeners, " << r.transitions
+             << " transitions, " << r.sounds << " sounds";
 }
 Running running(WalkWorld& w) {
   return {w.engine.timers().pendingCount(), w.engine.timers().frameListenerCount(),
@@ -239,9 +239,9 @@ TEST(Walk, EveryShippedGamePlaysToItsEndByItsBestExample) {
       for (const std::string& game : catalogue.getJourneyLevelGames(journey, level)) {
         auto examples = test::examplePlays(journey, level, game);
         ASSERT_FALSE(examples.empty()) << game;
-        const auto best = *std::max_element(
-            examples.begin(), examples.end(),
-            [](const auto& a, const auto& b) { return a.score < b.score; });
+        const auto best =
+            *std::max_element(examples.begin(), examples.end(),
+                              [](const auto& a, const auto& b) { return a.score < b.score; });
         Globals& g = w.globals();
         g.currentJourney = journey;
         g.currentLevel = level;
