@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -17,6 +19,7 @@
 
 #include "engine/bitmap_text.h"
 #include "engine/engine.h"
+#include "engine/scroll_view.h"
 #include "foundation/backKey.h"
 #include "foundation/scaling.h"
 #include "game/gameScene.h"
@@ -95,6 +98,32 @@ class PlayDriver {
     return out;
   }
   bool shows(const std::string& text) const { return findText(text) != nullptr; }
+
+  // Drags a scrolling list, a third of its window at a time, until the text in it comes into
+  // the window; false when no such text is there or it never comes into view.
+  bool scrollToText(const std::string& text, int maxDrags = 30) {
+    const std::string wanted = upper(text);
+    for (int i = 0; i <= maxDrags; ++i) {
+      if (findText(text) != nullptr) return true;
+      DisplayObject* hidden = nullptr;
+      forEachShown([&](DisplayObject& o) {
+        const auto* t = dynamic_cast<const BitmapText*>(&o);
+        if (hidden == nullptr && t != nullptr && upper(t->text()) == wanted && scrollViewOf(o)) {
+          hidden = &o;
+        }
+      });
+      if (hidden == nullptr) return false;
+      ScrollView* view = scrollViewOf(*hidden);
+      const Box window = windowOf(*view);
+      const std::optional<Point> m = middle(*hidden);
+      if (!m) return false;
+      const Point centre{window.x + window.width / 2, window.y + window.height / 2};
+      const double step = (m->y > centre.y ? -1 : 1) * window.height / 3;
+      drag(centre, {centre.x, centre.y + step}, 6);
+      wait(600);
+    }
+    return findText(text) != nullptr;
+  }
 
   // Taps the middle of the text (or the named object), as a finger would: whatever lies on top
   // there takes the tap. False when nothing of the kind is shown.
@@ -223,11 +252,33 @@ class PlayDriver {
     walk(engine_.root(), onStage);
     return found;
   }
-  bool onScreen(const DisplayObject& o) const {
+  static std::optional<Point> middle(const DisplayObject& o) {
     const std::optional<Box> box = o.contentBounds();
-    if (!box) return false;
-    const double x = box->x + box->width / 2, y = box->y + box->height / 2;
-    return x >= 0 && y >= 0 && x <= layout_.LOCAL_WIDTH && y <= layout_.LOCAL_HEIGHT;
+    if (!box) return std::nullopt;
+    return Point{box->x + box->width / 2, box->y + box->height / 2};
+  }
+  static ScrollView* scrollViewOf(const DisplayObject& o) {
+    for (Group* g = o.parent(); g != nullptr; g = g->parent()) {
+      if (auto* view = dynamic_cast<ScrollView*>(g)) return view;
+    }
+    return nullptr;
+  }
+  // The middle on the screen and, inside a scrolling list, inside the list's window.
+  bool onScreen(const DisplayObject& o) const {
+    const std::optional<Point> m = middle(o);
+    if (!m) return false;
+    if (m->x < 0 || m->y < 0 || m->x > layout_.LOCAL_WIDTH || m->y > layout_.LOCAL_HEIGHT) {
+      return false;
+    }
+    const ScrollView* view = scrollViewOf(o);
+    return view == nullptr || windowOf(*view).contains(*m);
+  }
+  // A scrolling list's window in content units (its contentBounds are its whole content's).
+  static Box windowOf(const ScrollView& view) {
+    const Affine t = view.contentTransform();
+    const Point a = t.apply({0, 0});
+    const Point b = t.apply({view.viewWidth(), view.viewHeight()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
   }
   bool tapMiddle(const DisplayObject* o) {
     if (o == nullptr) return false;

@@ -154,6 +154,22 @@ TEST(Walk, FromStartUpThroughTheMenusToACompletedGameAndItsProgressOnTheNextStar
   expectProgress(again, score, "on the next start");
 }
 
+// A game low in the list is out of the list's window until the finger drags the list.
+TEST(Walk, AGameLowInTheListIsReachedByDraggingTheList) {
+  test::TempFolder documents;
+  WalkWorld w(documents.path());
+  w.start();
+  walkToGames(w, [](const std::string&) {});
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string name =
+      w.globals().static_->getJourneyLevelGameData(kJourney, kLevel, "06Bluebell").displayName;
+  EXPECT_EQ(w.finger->findText(name), nullptr) << "shown before any drag";
+  ASSERT_TRUE(w.finger->scrollToText(name));
+  ASSERT_TRUE(w.tapText(name, 2000));
+  EXPECT_EQ(shownKey(w), "SINGLEGAME");
+  EXPECT_EQ(w.globals().currentGame, "06Bluebell");
+}
+
 // The volume dialog's value as shown.
 std::string shownVolume(WalkWorld& w) {
   const auto* value = dynamic_cast<BitmapText*>(w.finger->findNamed("value"));
