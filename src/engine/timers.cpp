@@ -72,6 +72,12 @@ void Timers::removeFrameListener(FrameListenerId id) {
   }
 }
 
+std::size_t Timers::frameListenerCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(frameListeners_.begin(), frameListeners_.end(),
+                    [](const auto& entry) { return entry.second != nullptr; }));
+}
+
 void Timers::runFrameListeners() {
   // Listeners added during this pass wait for the next frame; removed ones are skipped.
   const std::size_t count = frameListeners_.size();

@@ -39,6 +39,8 @@ class Timers {
   // Runs fn(nowMs) once per step after the due timers.
   FrameListenerId onFrame(std::function<void(double)> fn);
   void removeFrameListener(FrameListenerId id);
+  // Per-frame listeners installed and not yet removed.
+  std::size_t frameListenerCount() const;
 
   // Engine side: fire every timer due up to `endMs` in order, moving the time along, then set
   // the time to endMs. Timers made during this step with 0 ms or less wait for the next step.

@@ -73,6 +73,20 @@ void GameMsg::clear() {
   dropAll();
 }
 
+void GameMsg::pause() {
+  ui_.engine.timers().cancel(rescheduleTimer_);
+  rescheduleTimer_ = 0;
+  dropAll();
+}
+
+void GameMsg::resume() {
+  if (!ticking()) schedule(kFirstTickMs);
+}
+
+bool GameMsg::ticking() const {
+  return rescheduleTimer_ != 0 && ui_.engine.timers().pending(rescheduleTimer_);
+}
+
 // A record's fade and hold both end with it: a hold left running would move a dropped record
 // on, so clearing cancels the hold timer as well as the transition.
 void GameMsg::stop(Record& record) {

@@ -43,6 +43,11 @@ class GameMsg {
   void setBackgroundText(std::string_view text);
   // Drops every message, its fades and its hold; the title comes back at the next tick.
   void clear();
+  // Stops the ticker and drops every message, for a screen that is left while this object
+  // lives on; resume() starts the ticker again (it runs from construction).
+  void pause();
+  void resume();
+  bool ticking() const;
 
   // What the queue holds, oldest first, for tests and tools.
   struct Shown {

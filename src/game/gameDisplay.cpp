@@ -39,6 +39,7 @@ void GameDisplay::bind(DataGame& record, std::string fileName) {
   scoreBoard_->setTitle(record.getName());
   scoreBoard_->setMoves(record.getMoves());
   scoreBoard_->setScore(record.getScore());
+  scoreBoard_->msg().resume();
   rack_->update(record.getLetters());
   changeButton("PLAY", play_);
   actionBoard_->showShuffle();
@@ -47,8 +48,9 @@ void GameDisplay::bind(DataGame& record, std::string fileName) {
 }
 
 void GameDisplay::unbind() {
-  // The ticker's messages go with the game; the next bind sets a new title.
-  scoreBoard_->flashMsg("CLEAR");
+  // The ticker stops and its messages go with the game; the next bind sets a new title and
+  // starts it again, so a screen left behind runs no timer.
+  scoreBoard_->msg().pause();
   rack_->clear();
   rack_->unfix();
   record_ = nullptr;

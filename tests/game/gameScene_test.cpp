@@ -238,8 +238,9 @@ TEST(GameScene, LeavingDuringAnimationsLeavesNothingRunning) {
     w.wait(600);  // the scene change and the band's title coming back are over
     EXPECT_EQ(w.engine.scenes().current(), std::optional<std::string>("menu"));
     EXPECT_EQ(w.engine.transitions().count(), 0u);
-    // Only the band's ticker still ticks, as it did before the move.
-    EXPECT_EQ(w.engine.timers().pendingCount(), idleTimers);
+    // Not even the band's ticker, which ticked before the move, is left running.
+    EXPECT_EQ(idleTimers, 1u);
+    EXPECT_EQ(w.engine.timers().pendingCount(), 0u);
     EXPECT_EQ(w.plays("bubble"), 0);
   }
 }

@@ -1,0 +1,71 @@
+// Leaving the game screen leaves nothing of it running: no timer, per-frame listener,
+// transition or sound, whether the game was left mid-play or after its completion.
+
+#include <gtest/gtest.h>
+
+#include "game/gameScoreBoard.h"
+#include "gameSceneWorld.h"
+
+namespace vt {
+namespace {
+
+struct Running {
+  std::size_t timers, frameListeners, transitions, sounds;
+  bool operator==(const Running&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Running& r) {
+  return out << r.timers << " timers, " << r.frameListeners << " frame listeners, " << r.transitions
+             << " transitions, " << r.sounds << " sounds";
+}
+
+Running running(test::GameScreenWorld& w) {
+  return {w.engine.timers().pendingCount(), w.engine.timers().frameListenerCount(),
+          w.engine.transitions().count(), w.soundsPlaying()};
+}
+
+TEST(GameSceneExit, LeavingTheGameLeavesNoTimerListenerTransitionOrSoundBehind) {
+  const struct {
+    const char* how;
+    bool complete;  // play the shortest example to its end first
+  } cases[] = {{"a move played, then the exit", false},
+               {"the game completed, then the exit", true}};
+  for (const auto& c : cases) {
+    CompletionHook hook = [](const CompletionRequest& done) { done.display.setComplete(); };
+    test::GameScreenWorld w({.journey = "02J_MEADOW_WALKS",
+                             .level = "10GROUP_DAISY_CHAIN",
+                             .game = "01Daisy",
+                             .hook = hook,
+                             .start = false});
+    w.wait(1000);
+    const Running before = running(w);
+    w.enter();
+    w.wait(4000);
+    const auto moves = w.exampleMoves(false);
+    ASSERT_FALSE(moves.empty());
+    if (c.complete) {
+      for (const std::string& move : moves) {
+        w.playMove(move);
+        w.wait(700);
+      }
+      ASSERT_TRUE(w.scene().record().getComplete()) << c.how;
+    } else {
+      w.playMove(moves.front());
+    }
+    w.wait(200);  // mid-animation
+    w.scene().exit();
+    w.wait(2000);
+    EXPECT_EQ(w.engine.scenes().current(), "menu") << c.how;
+    EXPECT_EQ(running(w), before) << c.how;
+    // Coming back starts the band's ticker again: the title shows.
+    w.enter();
+    w.wait(1000);
+    const auto shown = w.display().scoreBoard().msg().records();
+    ASSERT_EQ(shown.size(), 1u) << c.how;
+    EXPECT_EQ(shown[0].str, w.summary().displayName) << c.how;
+    EXPECT_EQ(shown[0].alpha, 1) << c.how;
+  }
+}
+
+}  // namespace
+}  // namespace vt
