@@ -313,6 +313,9 @@ std::vector<std::string> FbFuncs::invitedFriends(const std::string& response) {
     if (end > at + 1) ids.push_back(response.substr(at + 1, end - at - 1));
   }
   if (!ids.empty()) ids.erase(ids.begin());  // the request's own identifier
+  // The reply is outside input: a run too long for an identifier is no friend (it could not be
+  // stored as a key of the invites store).
+  std::erase_if(ids, [](const std::string& id) { return id.size() > kMaxFriendIdLength; });
   return ids;
 }
 

@@ -42,6 +42,8 @@ class FbFuncs {
   static constexpr std::chrono::milliseconds kPictureTimeout{10000};
   static constexpr std::size_t kMaxPictureBytes = 1024 * 1024;
   static constexpr const char* kRewardSound = "yellowrotate";
+  // The longest friend identifier an invite's response may name.
+  static constexpr std::size_t kMaxFriendIdLength = 64;
   // Where the picture arrives before it is checked and put in the place of "fbPic.png".
   static constexpr const char* kPictureDownloadFile = "fbPic.download.png";
 

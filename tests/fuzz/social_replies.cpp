@@ -1,7 +1,7 @@
 // The social network's replies as the social-network functions take them: a log-in result, a
 // profile or picture reply, a share or invite dialog's result, each with any text and error
-// flag. Whatever comes, the peeks stay a whole number of at least the 8 a start holds, and every
-// stored friend is a run of digits.
+// flag. Whatever comes, the game goes on (a reply is never fatal), the peeks stay a whole number
+// of at least the 8 a start holds, and every stored friend is a run of digits.
 #include <cctype>
 #include <memory>
 #include <optional>
@@ -133,7 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
       }
     }
-  } catch (const vt::FatalError&) {
+  } catch (const vt::FatalError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    vt::fuzz::finding("a social-network reply stopped the game");
   }
   w.engine.advance(1);
   return 0;

@@ -385,6 +385,11 @@ TEST(InviteText, TheSummaryByNewAndPreviousFriends) {
   for (const auto& c : cases) EXPECT_EQ(FbFuncs::inviteText(c.n, c.p), c.text) << c.n << c.p;
   EXPECT_EQ(FbFuncs::invitedFriends("request=77&to%5B0%5D=101&to%5B1%5D=202&x=y"),
             (std::vector<std::string>{"101", "202"}));
+  // A run of digits too long to be a friend's identifier is no friend: stored as a settings
+  // key it would stop the game.
+  EXPECT_EQ(FbFuncs::invitedFriends("request=77&to%5B0%5D=" + std::string(300, '9') +
+                                    "&to%5B1%5D=202"),
+            (std::vector<std::string>{"202"}));
 }
 
 TEST_F(FbFuncsTest, AnInviteStoresFriendsAndPeeksAtOnceAndPlaysTheRewardsAfterOk) {
