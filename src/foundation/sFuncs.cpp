@@ -1,5 +1,8 @@
 #include "foundation/sFuncs.h"
 
+#include <cmath>
+#include <limits>
+
 #include "base/fatal.h"
 #include "foundation/atomicFile.h"
 #include "foundation/constants.h"
@@ -149,6 +152,13 @@ SettingsMap settingsDefaults() {
 
 SettingsMap fbdataDefaults() {
   return {{"HAVE_BEEN_ASKED", "N"}, {"LOGIN_EXISTS", "N"}, {"LOGGED_IN", "N"}};
+}
+
+int peeksHeld(const SettingValue& stored) {
+  if (!stored.isNumber()) return 0;
+  const double n = stored.number();
+  if (!(n >= 0) || n != std::floor(n) || n > std::numeric_limits<int>::max()) return 0;
+  return static_cast<int>(n);
 }
 
 SettingsMap fbinvitesDefaults() {

@@ -77,6 +77,10 @@ class SettingsStore {
   SettingsMap memory_;
 };
 
+// The peeks a stored EYES_COUNT stands for: a whole number of 0 or more, anything else 0, so a
+// damaged count is never shown, spent or paid into as a negative or fractional one.
+int peeksHeld(const SettingValue& stored);
+
 // The defaults of the three stores.
 SettingsMap settingsDefaults();
 SettingsMap fbdataDefaults();

@@ -1,8 +1,5 @@
 #include "menus/peekRule.h"
 
-#include <cmath>
-#include <limits>
-
 namespace vt {
 
 int peekTarget(const std::vector<ExampleData>& examplesAscending, int hiscore) {
@@ -11,13 +8,6 @@ int peekTarget(const std::vector<ExampleData>& examplesAscending, int hiscore) {
     if (example.score > hiscore) return example.score;
   }
   return examplesAscending.back().score;
-}
-
-int peeksHeld(const SettingValue& stored) {
-  if (!stored.isNumber()) return 0;
-  const double n = stored.number();
-  if (!(n >= 0) || n != std::floor(n) || n > std::numeric_limits<int>::max()) return 0;
-  return static_cast<int>(n);
 }
 
 PeekVerdict decidePeek(const ExampleData& example, const PeekFacts& facts) {

@@ -15,9 +15,6 @@ namespace vt {
 // when none is above it; -1 without examples.
 int peekTarget(const std::vector<ExampleData>& examplesAscending, int hiscore);
 
-// The peeks a stored EYES_COUNT stands for: a whole number of 0 or more, anything else 0.
-int peeksHeld(const SettingValue& stored);
-
 struct PeekVerdict {
   enum class Kind {
     Show,     // open the example viewer

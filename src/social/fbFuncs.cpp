@@ -274,7 +274,7 @@ void FbFuncs::dialogResult(const SocialEvent& event) {
     }
   } else if (event.kind == "SHOUTOUT" && complete) {
     ctx_.globals.settings->sWriteT(
-        {{"EYES_COUNT", ctx_.globals.settings->sRead("EYES_COUNT").number() + 1},
+        {{"EYES_COUNT", peeksHeld(ctx_.globals.settings->sRead("EYES_COUNT")) + 1},
          {"SHOUTOUT_TS", nowSeconds()}});
     playReward(kRewardSoundDelayMs);
     if (ctx_.globals.fbShoutOut) ctx_.globals.fbShoutOut();
@@ -285,7 +285,7 @@ void FbFuncs::dialogResult(const SocialEvent& event) {
 
 void FbFuncs::addPeeks(int count) {
   SettingsStore& settings = *ctx_.globals.settings;
-  settings.sWrite("EYES_COUNT", settings.sRead("EYES_COUNT").number() + count);
+  settings.sWrite("EYES_COUNT", peeksHeld(settings.sRead("EYES_COUNT")) + count);
 }
 
 void FbFuncs::playReward(std::int64_t delayMs) {

@@ -174,5 +174,14 @@ TEST_F(SettingsStoreTest, FailedWriteIsFatalNotReportedAsDone) {
   }
 }
 
+TEST(PeeksHeld, OnlyAWholeNumberOfZeroOrMoreCounts) {
+  struct Row {
+    SettingValue stored;
+    int peeks;
+  };
+  const Row rows[] = {{8, 8}, {0, 0}, {-3, 0}, {2.5, 0}, {"seven", 0}, {1e12, 0}};
+  for (const auto& row : rows) EXPECT_EQ(peeksHeld(row.stored), row.peeks) << row.stored.toText();
+}
+
 }  // namespace
 }  // namespace vt

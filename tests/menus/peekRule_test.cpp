@@ -21,15 +21,6 @@ TEST(PeekTarget, FirstExampleAboveTheBestElseTheLastElseMinusOne) {
   EXPECT_EQ(peekTarget({}, 10), -1);
 }
 
-TEST(PeeksHeld, OnlyAWholeNumberOfZeroOrMoreCounts) {
-  struct Row {
-    SettingValue stored;
-    int peeks;
-  };
-  const Row rows[] = {{8, 8}, {0, 0}, {-3, 0}, {2.5, 0}, {"seven", 0}, {1e12, 0}};
-  for (const auto& row : rows) EXPECT_EQ(peeksHeld(row.stored), row.peeks) << row.stored.toText();
-}
-
 TEST(PeekRule, DecidesByTheFirstRuleThatApplies) {
   const std::string tooLow = "Your score is too low to peek at this solution, try solution 35.";
   const std::string noPeeks = "You have no peeks left. Invite more facebook friends to get more peeks.";

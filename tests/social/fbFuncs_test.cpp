@@ -367,6 +367,18 @@ TEST_F(FbFuncsTest, SharesPayAPeekOnlyWhenPosted) {
   EXPECT_TRUE(g.fbShoutOut) << "stays set";
 }
 
+TEST_F(FbFuncsTest, ARewardOnADamagedPeekCountStartsFromNone) {
+  listen();
+  g.settings->sWrite("EYES_COUNT", -3);
+  social.showShareDialog({}, "FBPOST");
+  social.dialogResult(0, false, "fbconnect://success?post_id=123_456");
+  EXPECT_EQ(peeks(), 1);
+  g.settings->sWrite("EYES_COUNT", 2.5);
+  social.showShareDialog({}, "SHOUTOUT");
+  social.dialogResult(1, false, "post_id=9");
+  EXPECT_EQ(peeks(), 1);
+}
+
 TEST(InviteText, TheSummaryByNewAndPreviousFriends) {
   const struct {
     int n, p;
