@@ -43,6 +43,30 @@ TweenTo shown() {
   return {.alpha = 1};
 }
 
+// The course of tiles bouncing across the screen, from a side chosen by a coin to the other, one
+// every `gap` ms: GS goes up from the rack to a random height in the top quarter, COMP down from
+// there onto the rack.
+struct BounceCourse {
+  bool right;
+  double rackY, startY, endY, startX, endX, gap;
+  Easing easing;
+};
+
+BounceCourse bounceCourse(Engine& engine, const Scaling& l, bool gs, int count) {
+  const double W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
+  BounceCourse c{};
+  c.right = coin(engine);
+  const double r = draw(engine, H / 4);
+  c.rackY = l.LOCAL_TILE_RACK_Y;
+  c.startY = gs ? c.rackY : r;
+  c.endY = gs ? r : c.rackY;
+  c.easing = gs ? Easing::InBounce : Easing::OutBounce;
+  c.startX = c.right ? -W / 4 : W + W / 4;
+  c.endX = c.right ? W + W / 4 : -W / 4;
+  c.gap = 500 + 1500.0 / count;
+  return c;
+}
+
 }  // namespace
 
 CelebrationEffects::CelebrationEffects(CelebrationContext context) : ctx_(context) {}
@@ -496,16 +520,11 @@ double CelebrationEffects::BouncingTileStroll(const std::string& variant, int co
   checkArgs(variant, group, store);
   count = std::max(count, 1);
   const Scaling& l = ctx_.layout;
-  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
+  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H;
   const bool gs = variant == "GS";
-  const bool right = coin(engine());
-  const double r = draw(engine(), H / 4);
-  const double rackY = l.LOCAL_TILE_RACK_Y;
   // GS walks LOW (up from the rack), COMP HIGH (down onto it).
-  const double startY = gs ? rackY : r, endY = gs ? r : rackY;
-  const Easing easing = gs ? Easing::InBounce : Easing::OutBounce;
-  const double startX = right ? -W / 4 : W + W / 4, endX = right ? W + W / 4 : -W / 4;
-  const double gap = 500 + 1500.0 / count;
+  const auto [right, rackY, startY, endY, startX, endX, gap, easing] =
+      bounceCourse(engine(), l, gs, count);
   const std::string base = store->tag("FT");
   auto stopAll = [this] { stopAllSounds(); };
   for (int i = 1; i <= count; ++i) {
@@ -554,15 +573,10 @@ double CelebrationEffects::BouncingTile(const std::string& variant, int count, d
   checkArgs(variant, group, store);
   count = std::max(count, 1);
   const Scaling& l = ctx_.layout;
-  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
+  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H;
   const bool gs = variant == "GS";
-  const bool right = coin(engine());
-  const double r = draw(engine(), H / 4);
-  const double rackY = l.LOCAL_TILE_RACK_Y;
-  const double startY = gs ? rackY : r, endY = gs ? r : rackY;
-  const Easing easing = gs ? Easing::InBounce : Easing::OutBounce;
-  const double startX = right ? -W / 4 : W + W / 4, endX = right ? W + W / 4 : -W / 4;
-  const double gap = 500 + 1500.0 / count;
+  const auto [right, rackY, startY, endY, startX, endX, gap, easing] =
+      bounceCourse(engine(), l, gs, count);
   const bool smallFigures = gs && figures;
   const std::string base = store->tag("FT");
   for (int i = 1; i <= count; ++i) {
