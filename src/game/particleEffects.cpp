@@ -25,6 +25,12 @@ Rgba brightColour(Engine& engine) {
   return {r, g, b, 1};
 }
 
+// The arguments of Fireworks and Sparkles: a group, a store and a duration above zero.
+void checkRunArgs(const Group* group, const AnimationStore* store, double duration) {
+  if (group == nullptr || store == nullptr) fatal("Missing Params");
+  if (duration <= 0) fatal("Duration is Zero");
+}
+
 // Deletes an emitter and its display object, with the transitions that move it.
 void deleteEmitter(Engine& engine, ParticleKit& kit, const std::string& name) {
   if (EmitterObject* object = kit.emitterObject(name)) engine.transitions().cancel(*object);
@@ -174,8 +180,7 @@ SpinResult CelebrationEffects::Stars(double delay, Group* group, AnimationStore*
 
 void CelebrationEffects::Fireworks(double delay, double duration, Group* group,
                                    AnimationStore* store) {
-  if (group == nullptr || store == nullptr) fatal("Missing Params");
-  if (duration <= 0) fatal("Duration is Zero");
+  checkRunArgs(group, store, duration);
   const Scaling& l = ctx_.layout;
   const double W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
   Engine& e = engine();
@@ -260,8 +265,7 @@ void CelebrationEffects::Fireworks(double delay, double duration, Group* group,
 
 void CelebrationEffects::Sparkles(double delay, double duration, Group* group,
                                   AnimationStore* store) {
-  if (group == nullptr || store == nullptr) fatal("Missing Params");
-  if (duration <= 0) fatal("Duration is Zero");
+  checkRunArgs(group, store, duration);
   const Scaling& l = ctx_.layout;
   const double W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
   Engine& e = engine();
