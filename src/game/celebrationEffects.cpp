@@ -523,15 +523,14 @@ double CelebrationEffects::BouncingTileStroll(const std::string& variant, int co
   const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H;
   const bool gs = variant == "GS";
   // GS walks LOW (up from the rack), COMP HIGH (down onto it).
-  const auto [right, rackY, startY, endY, startX, endX, gap, easing] =
-      bounceCourse(engine(), l, gs, count);
+  const BounceCourse c = bounceCourse(engine(), l, gs, count);
   const std::string base = store->tag("FT");
   auto stopAll = [this] { stopAllSounds(); };
   for (int i = 1; i <= count; ++i) {
     const bool first = i == 1;
     std::unique_ptr<DisplayObject> made;
     if (gs && first) {
-      const std::string side = right ? "40_right_ws" : "40_left_ws";
+      const std::string side = c.right ? "40_right_ws" : "40_left_ws";
       made = figure({side + "1", side + "2", side + "3"}, true, 2 * TW, 3.2 * TH);
       made->alpha = 0;
     } else {
@@ -539,24 +538,24 @@ double CelebrationEffects::BouncingTileStroll(const std::string& variant, int co
     }
     made->anchorY = 1;
     DisplayObject& o = group->insert(std::move(made));
-    o.x = startX;
-    o.y = gs && first ? rackY : startY;
+    o.x = c.startX;
+    o.y = gs && first ? c.rackY : c.startY;
     const std::string tag = base + std::to_string(i);
     auto handle = store->add(tag, {.object = o.ref(), .softAlways = stopAll, .hard = stopAll});
     Ref<DisplayObject> ref = o.ref();
-    atStart(engine(), o, tag, delay + (i - 1) * gap, shown(),
-            [this, ref, tag, handle, endX, endY, easing, first] {
+    atStart(engine(), o, tag, delay + (i - 1) * c.gap, shown(),
+            [this, ref, tag, handle, c, first] {
               handle.on();
               DisplayObject* p = ref.get();
               if (p == nullptr) return;
               Transitions& tr = engine().transitions();
-              tr.to(*p, {.x = endX},
+              tr.to(*p, {.x = c.endX},
                     {.time = 5000, .tag = tag, .onComplete = [handle] { handle.complete(); }});
               if (first) {
                 play("sounds/laugh_clap.mp3");
                 return;
               }
-              tr.to(*p, {.y = endY}, {.time = 4990, .easing = easing, .tag = tag});
+              tr.to(*p, {.y = c.endY}, {.time = 4990, .easing = c.easing, .tag = tag});
               const std::string goose = "sounds/goose" + std::to_string(draw(engine(), 5)) + ".mp3";
               tr.to(*p, {},
                     {.time = 0,
@@ -565,7 +564,7 @@ double CelebrationEffects::BouncingTileStroll(const std::string& variant, int co
                      .onComplete = [this, goose] { play(goose); }});
             });
   }
-  return 5000 + (count - 1) * gap;
+  return 5000 + (count - 1) * c.gap;
 }
 
 double CelebrationEffects::BouncingTile(const std::string& variant, int count, double delay,
@@ -575,37 +574,35 @@ double CelebrationEffects::BouncingTile(const std::string& variant, int count, d
   const Scaling& l = ctx_.layout;
   const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H;
   const bool gs = variant == "GS";
-  const auto [right, rackY, startY, endY, startX, endX, gap, easing] =
-      bounceCourse(engine(), l, gs, count);
+  const BounceCourse c = bounceCourse(engine(), l, gs, count);
   const bool smallFigures = gs && figures;
   const std::string base = store->tag("FT");
   for (int i = 1; i <= count; ++i) {
     std::unique_ptr<DisplayObject> made;
     if (smallFigures) {
-      made = right ? figure({"40_vtr3", "40_vtr2", "40_vtr1"}, true, 1.5 * TW, 1.5 * TH)
-                   : figure({"40_vtl3", "40_vtl2", "40_vtl1"}, true, 1.5 * TW, 1.5 * TH);
+      made = c.right ? figure({"40_vtr3", "40_vtr2", "40_vtr1"}, true, 1.5 * TW, 1.5 * TH)
+                     : figure({"40_vtl3", "40_vtl2", "40_vtl1"}, true, 1.5 * TW, 1.5 * TH);
       made->alpha = 0;
     } else {
       made = tile(variant, 1.5 * TW, 1.5 * TH);
     }
     DisplayObject& o = group->insert(std::move(made));
-    o.x = startX;
-    o.y = startY;
+    o.x = c.startX;
+    o.y = c.startY;
     const std::string tag = base + std::to_string(i);
     auto handle = store->add(tag, {.object = o.ref()});
     Ref<DisplayObject> ref = o.ref();
-    atStart(engine(), o, tag, delay + (i - 1) * gap, shown(),
-            [this, ref, tag, handle, endX, endY, easing] {
-              handle.on();
-              DisplayObject* p = ref.get();
-              if (p == nullptr) return;
-              Transitions& tr = engine().transitions();
-              tr.to(*p, {.x = endX},
-                    {.time = 5000, .tag = tag, .onComplete = [handle] { handle.complete(); }});
-              tr.to(*p, {.y = endY}, {.time = 4990, .easing = easing, .tag = tag});
-            });
+    atStart(engine(), o, tag, delay + (i - 1) * c.gap, shown(), [this, ref, tag, handle, c] {
+      handle.on();
+      DisplayObject* p = ref.get();
+      if (p == nullptr) return;
+      Transitions& tr = engine().transitions();
+      tr.to(*p, {.x = c.endX},
+            {.time = 5000, .tag = tag, .onComplete = [handle] { handle.complete(); }});
+      tr.to(*p, {.y = c.endY}, {.time = 4990, .easing = c.easing, .tag = tag});
+    });
   }
-  return 5000 + (count - 1) * gap;
+  return 5000 + (count - 1) * c.gap;
 }
 
 double CelebrationEffects::FlyingTile(const std::string& variant, int count, double delay,
