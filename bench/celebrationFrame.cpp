@@ -25,19 +25,11 @@
 #include "graphics/graphicSheetsInterface.h"
 #include "graphics/mkBack.h"
 #include "graphics/particleTypes.h"
+#include "offscreen.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-vt::sdl::SdlPlatformOptions offscreen() {
-  vt::sdl::SdlPlatformOptions options;
-  options.width = 640;
-  options.height = 852;
-  options.offscreen = true;
-  options.documents = std::filesystem::temp_directory_path();
-  return options;
-}
 
 struct CelebrationScreen {
   explicit CelebrationScreen(bool withFireworks) {
@@ -53,7 +45,7 @@ struct CelebrationScreen {
     }
   }
 
-  vt::sdl::SdlPlatform host{offscreen()};
+  vt::sdl::SdlPlatform host{bench::offscreen()};
   vt::Engine engine{host.platform(),
                     vt::EngineOptions{.display = {}, .seed = 7, .wallSeconds = {}}};
   vt::DebugLog log{[] { return 0.0; }, false};

@@ -33,22 +33,11 @@
 #include "model/playLogic.h"
 #include "model/staticLevelGameData.h"
 #include "model/wordCheck.h"
+#include "offscreen.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct QuietEventLog : vt::EventLog {
-  void gaStartGame(const std::string&, const std::string&, const std::string&) override {}
-  void gaCompleteGame(const std::string&, const std::string&, const std::string&, bool,
-                      int) override {}
-  void gaCompleteLevel(const std::string&, const std::string&, const std::string&) override {}
-  void gaCompleteJourney(const std::string&, const std::string&) override {}
-  void gaLevelUnlocked(const std::string&, const std::string&) override {}
-  void gaInstall() override {}
-  void gaShowAd(const std::string&) override {}
-  void gaReqGameData(const std::string&, const std::string&, const std::string&) override {}
-};
 
 std::vector<vt::PlacedTile> parseMove(const std::string& text) {
   std::vector<vt::PlacedTile> tiles;
@@ -123,15 +112,6 @@ struct Content {
   }
 };
 
-vt::sdl::SdlPlatformOptions offscreen(const fs::path& documents) {
-  vt::sdl::SdlPlatformOptions options;
-  options.width = 640;
-  options.height = 852;
-  options.offscreen = true;
-  options.documents = documents;
-  return options;
-}
-
 struct MenuStandIn : vt::Scene {};
 
 // The game screen of the heavy move's game, played by drags up to the heavy move.
@@ -205,7 +185,7 @@ struct GameScreen {
   }
 
   Content& content = Content::get();
-  vt::sdl::SdlPlatform host{offscreen(content.documents)};
+  vt::sdl::SdlPlatform host{bench::offscreen(content.documents)};
   vt::Engine engine{host.platform()};
   vt::Files files{VT_SOURCE_RESOURCES, content.documents, content.log};
   vt::Scaling layout;
@@ -215,7 +195,7 @@ struct GameScreen {
   vt::TextFactories text{fonts, layout};
   vt::WidgetContext ui{engine, globals, layout, gsi, text};
   vt::EngineScheduler scheduler{engine.timers()};
-  QuietEventLog events;
+  vt::SilentEventLog events;
   vt::DynamicLevelGameData progress{files, content.log, content.catalogue, events, scheduler};
   vt::DrawList list;
 };

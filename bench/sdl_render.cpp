@@ -11,17 +11,9 @@
 #include "busy_screen.h"
 #include "engine/engine.h"
 #include "engine/sdl/sdl_platform.h"
+#include "offscreen.h"
 
 namespace {
-
-vt::sdl::SdlPlatformOptions offscreen() {
-  vt::sdl::SdlPlatformOptions options;
-  options.width = 640;
-  options.height = 852;
-  options.offscreen = true;
-  options.documents = std::filesystem::temp_directory_path();
-  return options;
-}
 
 // A 48 x 48 tile picture with a transparent margin, as the letter tiles have.
 vt::Picture tilePicture(vt::sdl::SdlPictures& pictures) {
@@ -42,7 +34,7 @@ struct BusyScreen {
     bench::addBusyObjects(engine, engine.stage(), vt::wholePicture(tilePicture(host.pictures())));
   }
 
-  vt::sdl::SdlPlatform host{offscreen()};
+  vt::sdl::SdlPlatform host{bench::offscreen()};
   vt::Engine engine{host.platform()};
 };
 

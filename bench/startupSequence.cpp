@@ -20,6 +20,7 @@
 #include "engine/engine.h"
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_platform.h"
+#include "offscreen.h"
 #include "startup/gameApp.h"
 
 namespace {
@@ -104,12 +105,7 @@ struct Bench {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     fs::remove_all(documents);
     fs::create_directories(documents);
-    sdl::SdlPlatformOptions o;
-    o.width = 640;
-    o.height = 852;
-    o.documents = documents;
-    o.offscreen = true;
-    return o;
+    return bench::offscreen(documents);
   }
 
   // A fresh engine and app, so that every picture is decoded again; the stores and the

@@ -38,4 +38,19 @@ class EventLog {
                              const std::string& game) = 0;
 };
 
+// An event log that records nothing: for runs with no event-log server, such as benchmarks and
+// stress runs.
+class SilentEventLog : public EventLog {
+ public:
+  void gaStartGame(const std::string&, const std::string&, const std::string&) override {}
+  void gaCompleteGame(const std::string&, const std::string&, const std::string&, bool,
+                      int) override {}
+  void gaCompleteLevel(const std::string&, const std::string&, const std::string&) override {}
+  void gaCompleteJourney(const std::string&, const std::string&) override {}
+  void gaLevelUnlocked(const std::string&, const std::string&) override {}
+  void gaInstall() override {}
+  void gaShowAd(const std::string&) override {}
+  void gaReqGameData(const std::string&, const std::string&, const std::string&) override {}
+};
+
 }  // namespace vt

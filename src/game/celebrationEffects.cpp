@@ -43,6 +43,30 @@ TweenTo shown() {
   return {.alpha = 1};
 }
 
+// The course of tiles bouncing across the screen, from a side chosen by a coin to the other, one
+// every `gap` ms: GS goes up from the rack to a random height in the top quarter, COMP down from
+// there onto the rack.
+struct BounceCourse {
+  bool right;
+  double rackY, startY, endY, startX, endX, gap;
+  Easing easing;
+};
+
+BounceCourse bounceCourse(Engine& engine, const Scaling& l, bool gs, int count) {
+  const double W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
+  BounceCourse c{};
+  c.right = coin(engine);
+  const double r = draw(engine, H / 4);
+  c.rackY = l.LOCAL_TILE_RACK_Y;
+  c.startY = gs ? c.rackY : r;
+  c.endY = gs ? r : c.rackY;
+  c.easing = gs ? Easing::InBounce : Easing::OutBounce;
+  c.startX = c.right ? -W / 4 : W + W / 4;
+  c.endX = c.right ? W + W / 4 : -W / 4;
+  c.gap = 500 + 1500.0 / count;
+  return c;
+}
+
 }  // namespace
 
 CelebrationEffects::CelebrationEffects(CelebrationContext context) : ctx_(context) {}
@@ -496,23 +520,17 @@ double CelebrationEffects::BouncingTileStroll(const std::string& variant, int co
   checkArgs(variant, group, store);
   count = std::max(count, 1);
   const Scaling& l = ctx_.layout;
-  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
+  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H;
   const bool gs = variant == "GS";
-  const bool right = coin(engine());
-  const double r = draw(engine(), H / 4);
-  const double rackY = l.LOCAL_TILE_RACK_Y;
   // GS walks LOW (up from the rack), COMP HIGH (down onto it).
-  const double startY = gs ? rackY : r, endY = gs ? r : rackY;
-  const Easing easing = gs ? Easing::InBounce : Easing::OutBounce;
-  const double startX = right ? -W / 4 : W + W / 4, endX = right ? W + W / 4 : -W / 4;
-  const double gap = 500 + 1500.0 / count;
+  const BounceCourse c = bounceCourse(engine(), l, gs, count);
   const std::string base = store->tag("FT");
   auto stopAll = [this] { stopAllSounds(); };
   for (int i = 1; i <= count; ++i) {
     const bool first = i == 1;
     std::unique_ptr<DisplayObject> made;
     if (gs && first) {
-      const std::string side = right ? "40_right_ws" : "40_left_ws";
+      const std::string side = c.right ? "40_right_ws" : "40_left_ws";
       made = figure({side + "1", side + "2", side + "3"}, true, 2 * TW, 3.2 * TH);
       made->alpha = 0;
     } else {
@@ -520,24 +538,24 @@ double CelebrationEffects::BouncingTileStroll(const std::string& variant, int co
     }
     made->anchorY = 1;
     DisplayObject& o = group->insert(std::move(made));
-    o.x = startX;
-    o.y = gs && first ? rackY : startY;
+    o.x = c.startX;
+    o.y = gs && first ? c.rackY : c.startY;
     const std::string tag = base + std::to_string(i);
     auto handle = store->add(tag, {.object = o.ref(), .softAlways = stopAll, .hard = stopAll});
     Ref<DisplayObject> ref = o.ref();
-    atStart(engine(), o, tag, delay + (i - 1) * gap, shown(),
-            [this, ref, tag, handle, endX, endY, easing, first] {
+    atStart(engine(), o, tag, delay + (i - 1) * c.gap, shown(),
+            [this, ref, tag, handle, c, first] {
               handle.on();
               DisplayObject* p = ref.get();
               if (p == nullptr) return;
               Transitions& tr = engine().transitions();
-              tr.to(*p, {.x = endX},
+              tr.to(*p, {.x = c.endX},
                     {.time = 5000, .tag = tag, .onComplete = [handle] { handle.complete(); }});
               if (first) {
                 play("sounds/laugh_clap.mp3");
                 return;
               }
-              tr.to(*p, {.y = endY}, {.time = 4990, .easing = easing, .tag = tag});
+              tr.to(*p, {.y = c.endY}, {.time = 4990, .easing = c.easing, .tag = tag});
               const std::string goose = "sounds/goose" + std::to_string(draw(engine(), 5)) + ".mp3";
               tr.to(*p, {},
                     {.time = 0,
@@ -546,7 +564,7 @@ double CelebrationEffects::BouncingTileStroll(const std::string& variant, int co
                      .onComplete = [this, goose] { play(goose); }});
             });
   }
-  return 5000 + (count - 1) * gap;
+  return 5000 + (count - 1) * c.gap;
 }
 
 double CelebrationEffects::BouncingTile(const std::string& variant, int count, double delay,
@@ -554,44 +572,37 @@ double CelebrationEffects::BouncingTile(const std::string& variant, int count, d
   checkArgs(variant, group, store);
   count = std::max(count, 1);
   const Scaling& l = ctx_.layout;
-  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
+  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H;
   const bool gs = variant == "GS";
-  const bool right = coin(engine());
-  const double r = draw(engine(), H / 4);
-  const double rackY = l.LOCAL_TILE_RACK_Y;
-  const double startY = gs ? rackY : r, endY = gs ? r : rackY;
-  const Easing easing = gs ? Easing::InBounce : Easing::OutBounce;
-  const double startX = right ? -W / 4 : W + W / 4, endX = right ? W + W / 4 : -W / 4;
-  const double gap = 500 + 1500.0 / count;
+  const BounceCourse c = bounceCourse(engine(), l, gs, count);
   const bool smallFigures = gs && figures;
   const std::string base = store->tag("FT");
   for (int i = 1; i <= count; ++i) {
     std::unique_ptr<DisplayObject> made;
     if (smallFigures) {
-      made = right ? figure({"40_vtr3", "40_vtr2", "40_vtr1"}, true, 1.5 * TW, 1.5 * TH)
-                   : figure({"40_vtl3", "40_vtl2", "40_vtl1"}, true, 1.5 * TW, 1.5 * TH);
+      made = c.right ? figure({"40_vtr3", "40_vtr2", "40_vtr1"}, true, 1.5 * TW, 1.5 * TH)
+                     : figure({"40_vtl3", "40_vtl2", "40_vtl1"}, true, 1.5 * TW, 1.5 * TH);
       made->alpha = 0;
     } else {
       made = tile(variant, 1.5 * TW, 1.5 * TH);
     }
     DisplayObject& o = group->insert(std::move(made));
-    o.x = startX;
-    o.y = startY;
+    o.x = c.startX;
+    o.y = c.startY;
     const std::string tag = base + std::to_string(i);
     auto handle = store->add(tag, {.object = o.ref()});
     Ref<DisplayObject> ref = o.ref();
-    atStart(engine(), o, tag, delay + (i - 1) * gap, shown(),
-            [this, ref, tag, handle, endX, endY, easing] {
-              handle.on();
-              DisplayObject* p = ref.get();
-              if (p == nullptr) return;
-              Transitions& tr = engine().transitions();
-              tr.to(*p, {.x = endX},
-                    {.time = 5000, .tag = tag, .onComplete = [handle] { handle.complete(); }});
-              tr.to(*p, {.y = endY}, {.time = 4990, .easing = easing, .tag = tag});
-            });
+    atStart(engine(), o, tag, delay + (i - 1) * c.gap, shown(), [this, ref, tag, handle, c] {
+      handle.on();
+      DisplayObject* p = ref.get();
+      if (p == nullptr) return;
+      Transitions& tr = engine().transitions();
+      tr.to(*p, {.x = c.endX},
+            {.time = 5000, .tag = tag, .onComplete = [handle] { handle.complete(); }});
+      tr.to(*p, {.y = c.endY}, {.time = 4990, .easing = c.easing, .tag = tag});
+    });
   }
-  return 5000 + (count - 1) * gap;
+  return 5000 + (count - 1) * c.gap;
 }
 
 double CelebrationEffects::FlyingTile(const std::string& variant, int count, double delay,

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,6 +123,16 @@ class CelebrationEffects {
 
   void addStarStep();
   void removeStarStep();
+
+  // Fireworks and sparkles: the clean-up of a run (its frame step, emitters, sounds and group);
+  // the end of a run (the main entry completes, the group fades out under `fadeTag`, then the
+  // clean-up); and the main entry that holds a run, whose cut-off cancels its timers.
+  struct ParticleRun;
+  std::function<void()> particleCleanUp(std::shared_ptr<ParticleRun> run);
+  void fadeOutRun(const ParticleRun& run, AnimationStore& store, const std::string& mainTag,
+                  const std::string& fadeTag, const std::function<void()>& cleanUp);
+  void holdRun(const std::shared_ptr<ParticleRun>& run, AnimationStore& store,
+               const std::string& mainTag, const std::function<void()>& cleanUp);
 
   CelebrationContext ctx_;
   std::map<std::string, std::optional<SoundId>> sounds_;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "base/fatal.h"
@@ -24,6 +25,12 @@ Rgba brightColour(Engine& engine) {
   return {r, g, b, 1};
 }
 
+// The arguments of Fireworks and Sparkles: a group, a store and a duration above zero.
+void checkRunArgs(const Group* group, const AnimationStore* store, double duration) {
+  if (group == nullptr || store == nullptr) fatal("Missing Params");
+  if (duration <= 0) fatal("Duration is Zero");
+}
+
 // Deletes an emitter and its display object, with the transitions that move it.
 void deleteEmitter(Engine& engine, ParticleKit& kit, const std::string& name) {
   if (EmitterObject* object = kit.emitterObject(name)) engine.transitions().cancel(*object);
@@ -32,8 +39,10 @@ void deleteEmitter(Engine& engine, ParticleKit& kit, const std::string& name) {
   kit.remove(name);
 }
 
+}  // namespace
+
 // The timers and phases of a running fireworks or sparkles effect.
-struct ParticleRun {
+struct CelebrationEffects::ParticleRun {
   Ref<Group> group;
   std::array<TimerId, 3> timers{};
   FrameListenerId step{};
@@ -45,7 +54,51 @@ struct ParticleRun {
   std::vector<ChannelId> channels;
 };
 
-}  // namespace
+std::function<void()> CelebrationEffects::particleCleanUp(std::shared_ptr<ParticleRun> run) {
+  return [this, alive = life_.watch(), run = std::move(run)] {
+    if (alive.expired() || run->cleaned) return;
+    run->cleaned = true;
+    if (run->stepOn) engine().timers().removeFrameListener(run->step);
+    run->stepOn = false;
+    ParticleKit& k = ctx_.particles;
+    k.freeze();
+    for (const auto& name : run->emitters) deleteEmitter(engine(), k, name);
+    stopAllSounds();
+    if (Group* g = run->group.get()) {
+      engine().transitions().cancel(*g);
+      g->removeSelf();
+    }
+  };
+}
+
+void CelebrationEffects::fadeOutRun(const ParticleRun& run, AnimationStore& store,
+                                    const std::string& mainTag, const std::string& fadeTag,
+                                    const std::function<void()>& cleanUp) {
+  store.complete(mainTag);
+  auto fade = store.add(fadeTag, {.softAlways = cleanUp, .hard = cleanUp});
+  fade.on();
+  Group* g = run.group.get();
+  if (g == nullptr) {
+    fade.complete();
+    cleanUp();
+    return;
+  }
+  engine().transitions().to(*g, {.alpha = 0},
+                            {.time = 300, .tag = fadeTag, .onComplete = [fade, cleanUp] {
+                               fade.complete();
+                               cleanUp();
+                             }});
+}
+
+void CelebrationEffects::holdRun(const std::shared_ptr<ParticleRun>& run, AnimationStore& store,
+                                 const std::string& mainTag, const std::function<void()>& cleanUp) {
+  auto cancelAll = [this, alive = life_.watch(), run, cleanUp] {
+    if (alive.expired()) return;
+    for (TimerId t : run->timers) engine().timers().cancel(t);
+    cleanUp();
+  };
+  store.add(mainTag, {.softAlways = cancelAll, .hard = cancelAll}).on();
+}
 
 void CelebrationEffects::addStarStep() {
   if (starStep_.value != 0) return;
@@ -127,8 +180,7 @@ SpinResult CelebrationEffects::Stars(double delay, Group* group, AnimationStore*
 
 void CelebrationEffects::Fireworks(double delay, double duration, Group* group,
                                    AnimationStore* store) {
-  if (group == nullptr || store == nullptr) fatal("Missing Params");
-  if (duration <= 0) fatal("Duration is Zero");
+  checkRunArgs(group, store, duration);
   const Scaling& l = ctx_.layout;
   const double W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
   Engine& e = engine();
@@ -176,20 +228,7 @@ void CelebrationEffects::Fireworks(double delay, double duration, Group* group,
     k.start("EmExplosion" + n, true);
   });
 
-  auto cleanUp = [this, alive, run] {
-    if (alive.expired() || run->cleaned) return;
-    run->cleaned = true;
-    if (run->stepOn) engine().timers().removeFrameListener(run->step);
-    run->stepOn = false;
-    ParticleKit& k = ctx_.particles;
-    k.freeze();
-    for (const auto& name : run->emitters) deleteEmitter(engine(), k, name);
-    stopAllSounds();
-    if (Group* g = run->group.get()) {
-      engine().transitions().cancel(*g);
-      g->removeSelf();
-    }
-  };
+  auto cleanUp = particleCleanUp(run);
 
   const std::string mainTag = store->tag("FW");
   const std::string fadeTag = "FWFO" + mainTag.substr(2);
@@ -219,33 +258,14 @@ void CelebrationEffects::Fireworks(double delay, double duration, Group* group,
   run->timers[2] =
       e.timers().after(delay + D + 1000, [this, alive, run, store, mainTag, fadeTag, cleanUp] {
         if (alive.expired()) return;
-        store->complete(mainTag);
-        auto fade = store->add(fadeTag, {.softAlways = cleanUp, .hard = cleanUp});
-        fade.on();
-        Group* g = run->group.get();
-        if (g == nullptr) {
-          fade.complete();
-          cleanUp();
-          return;
-        }
-        engine().transitions().to(*g, {.alpha = 0},
-                                  {.time = 300, .tag = fadeTag, .onComplete = [fade, cleanUp] {
-                                     fade.complete();
-                                     cleanUp();
-                                   }});
+        fadeOutRun(*run, *store, mainTag, fadeTag, cleanUp);
       });
-  auto cancelAll = [this, alive, run, cleanUp] {
-    if (alive.expired()) return;
-    for (TimerId t : run->timers) engine().timers().cancel(t);
-    cleanUp();
-  };
-  store->add(mainTag, {.softAlways = cancelAll, .hard = cancelAll}).on();
+  holdRun(run, *store, mainTag, cleanUp);
 }
 
 void CelebrationEffects::Sparkles(double delay, double duration, Group* group,
                                   AnimationStore* store) {
-  if (group == nullptr || store == nullptr) fatal("Missing Params");
-  if (duration <= 0) fatal("Duration is Zero");
+  checkRunArgs(group, store, duration);
   const Scaling& l = ctx_.layout;
   const double W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
   Engine& e = engine();
@@ -264,20 +284,7 @@ void CelebrationEffects::Sparkles(double delay, double duration, Group* group,
   const std::string mainTag = store->tag("SP");
   const std::string fadeTag = "SPFO" + mainTag.substr(2);
 
-  auto cleanUp = [this, alive, run] {
-    if (alive.expired() || run->cleaned) return;
-    run->cleaned = true;
-    if (run->stepOn) engine().timers().removeFrameListener(run->step);
-    run->stepOn = false;
-    ParticleKit& k = ctx_.particles;
-    k.freeze();
-    for (const auto& name : run->emitters) deleteEmitter(engine(), k, name);
-    stopAllSounds();
-    if (Group* g = run->group.get()) {
-      engine().transitions().cancel(*g);
-      g->removeSelf();
-    }
-  };
+  auto cleanUp = particleCleanUp(run);
   auto keep = [run](std::optional<ChannelId> channel) {
     if (channel) run->channels.push_back(*channel);
   };
@@ -314,27 +321,9 @@ void CelebrationEffects::Sparkles(double delay, double duration, Group* group,
         if (alive.expired()) return;
         constexpr double kFadeMs = 500;  // the audio's usual fade
         for (ChannelId c : run->channels) engine().audio().fadeOut(c, kFadeMs);
-        store->complete(mainTag);
-        auto fade = store->add(fadeTag, {.softAlways = cleanUp, .hard = cleanUp});
-        fade.on();
-        Group* g = run->group.get();
-        if (g == nullptr) {
-          fade.complete();
-          cleanUp();
-          return;
-        }
-        engine().transitions().to(*g, {.alpha = 0},
-                                  {.time = 300, .tag = fadeTag, .onComplete = [fade, cleanUp] {
-                                     fade.complete();
-                                     cleanUp();
-                                   }});
+        fadeOutRun(*run, *store, mainTag, fadeTag, cleanUp);
       });
-  auto cancelAll = [this, alive, run, cleanUp] {
-    if (alive.expired()) return;
-    for (TimerId t : run->timers) engine().timers().cancel(t);
-    cleanUp();
-  };
-  store->add(mainTag, {.softAlways = cancelAll, .hard = cancelAll}).on();
+  holdRun(run, *store, mainTag, cleanUp);
 }
 
 }  // namespace vt

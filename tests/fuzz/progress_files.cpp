@@ -16,19 +16,6 @@ namespace {
 
 const std::string kJourney = "02J_MEADOW_WALKS";  // a journey with a dependency seed
 
-class NoEvents : public vt::EventLog {
- public:
-  void gaStartGame(const std::string&, const std::string&, const std::string&) override {}
-  void gaCompleteGame(const std::string&, const std::string&, const std::string&, bool,
-                      int) override {}
-  void gaCompleteLevel(const std::string&, const std::string&, const std::string&) override {}
-  void gaCompleteJourney(const std::string&, const std::string&) override {}
-  void gaLevelUnlocked(const std::string&, const std::string&) override {}
-  void gaInstall() override {}
-  void gaShowAd(const std::string&) override {}
-  void gaReqGameData(const std::string&, const std::string&, const std::string&) override {}
-};
-
 // One shipped journey alone, as the whole catalogue.
 std::filesystem::path catalogueFolder(const vt::fuzz::Scratch& scratch) {
   const std::filesystem::path resources = scratch.emptyFolder("resources");
@@ -96,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::filesystem::path seedFile = resources / "data" / "GRIDS" / kJourney / "depn.txt";
   vt::fuzz::writeFile(seedFile, texts.size() == 5 ? texts[4] : std::string_view(seed));
 
-  NoEvents events;
+  vt::SilentEventLog events;
   vt::ManualScheduler scheduler;
   try {
     Snapshot first;

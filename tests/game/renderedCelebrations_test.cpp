@@ -5,56 +5,27 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/engine.h"
 #include "engine/particle_kit.h"
-#include "engine/sdl/png_file.h"
-#include "engine/sdl/sdl_platform.h"
 #include "foundation/constants.h"
-#include "foundation/dbug.h"
-#include "foundation/files.h"
-#include "foundation/scaling.h"
 #include "game/animationStore.h"
 #include "game/celebrationEffects.h"
 #include "game/completeSequence.h"
-#include "graphics/graphicSheetsInterface.h"
 #include "graphics/mkBack.h"
 #include "graphics/particleTypes.h"
-#include "graphics/tileFont.h"
-#include "graphics/widgetContext.h"
-#include "support/tempFolder.h"
+#include "support/renderedWorld.h"
 
 namespace vt {
 namespace {
 
-sdl::SdlPlatformOptions offscreen(const test::TempFolder& documents) {
-  sdl::SdlPlatformOptions options;
-  options.width = 640;
-  options.height = 852;
-  options.documents = documents.path();
-  options.offscreen = true;
-  return options;
-}
-
-struct RenderedCelebration {
-  test::TempFolder documents;
-  sdl::SdlPlatform host{offscreen(documents)};
-  Engine engine{host.platform(), EngineOptions{.display = {}, .seed = 7, .wallSeconds = {}}};
-  DebugLog log{[] { return 0.0; }, false};
-  Files files{VT_SOURCE_RESOURCES, documents.path(), log};
-  Scaling layout;
-  Globals globals;
-  GraphicSheetsInterface gsi{files, engine.pictures(), engine.timers()};
-  TileFonts fonts = makeTileFonts(files, engine.pictures());
-  TextFactories text{fonts, layout};
-  WidgetContext ui{engine, globals, layout, gsi, text};
+struct RenderedCelebration : test::RenderedWorld {
   ParticleKit kit{engine};
   AnimationStore store{engine};
   CelebrationEffects effects{{engine, layout, gsi, kit, files}};
   Group& view = engine.stage().add<Group>();
 
-  RenderedCelebration() {
+  RenderedCelebration()
+      : RenderedWorld(640, 852, EngineOptions{.display = {}, .seed = 7, .wallSeconds = {}}) {
     defineParticleTypes(kit, files, layout);
     kit.freeze();
     mkBack(engine.mapping(), layout, view);
@@ -78,12 +49,7 @@ struct RenderedCelebration {
 
   // Saves the frame; gives the share of pixels brighter than `level` in every channel.
   double renderAndSave(const std::string& name, int level = 200) {
-    engine.render();
-    sdl::SurfacePtr shot = host.capture();
-    const auto folder = std::filesystem::temp_directory_path() / "celebration-review";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(sdl::savePng(*shot, (folder / (name + ".png")).string()));
-    sdl::SurfacePtr argb(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    const sdl::SurfacePtr argb = OffscreenHost::renderAndSave("celebration-review", name);
     int bright = 0;
     for (int y = 0; y < argb->h; y += 2) {
       const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +

@@ -5,53 +5,24 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/sdl/png_file.h"
-#include "engine/sdl/sdl_platform.h"
-#include "foundation/dbug.h"
-#include "foundation/files.h"
-#include "foundation/scaling.h"
 #include "game/gameActionBoard.h"
 #include "game/gameGrid.h"
 #include "game/gameRack.h"
-#include "graphics/graphicSheetsInterface.h"
 #include "graphics/mkBack.h"
-#include "graphics/tileFont.h"
-#include "graphics/widgetContext.h"
 #include "model/dataGame.h"
-#include "support/tempFolder.h"
+#include "support/renderedWorld.h"
 
 namespace vt {
 namespace {
 
 using namespace constants;
 
-sdl::SdlPlatformOptions offscreen(const test::TempFolder& documents) {
-  sdl::SdlPlatformOptions options;
-  options.width = 640;
-  options.height = 852;
-  options.documents = documents.path();
-  options.offscreen = true;
-  return options;
-}
-
 constexpr const char* kFogBank = "data/GRIDS/03J_HARBOUR_LIGHTS/20GROUP_LIGHTHOUSE/04Fog/04Fog_sol";
 
-struct PlayScreen {
-  test::TempFolder documents;
-  sdl::SdlPlatform host{offscreen(documents)};
-  Engine engine{host.platform()};
-  DebugLog log{[] { return 0.0; }, false};
-  Files files{VT_SOURCE_RESOURCES, documents.path(), log};
-  Scaling layout;
-  Globals globals;
-  GraphicSheetsInterface gsi{files, engine.pictures(), engine.timers()};
-  TileFonts fonts = makeTileFonts(files, engine.pictures());
-  TextFactories text{fonts, layout};
-  WidgetContext ui{engine, globals, layout, gsi, text};
+struct PlayScreen : test::RenderedWorld {
   Group& screen = engine.stage();
   Rect& backdrop = mkBack(engine.mapping(), layout, screen);
   GameGrid grid{ui, screen};
@@ -82,26 +53,16 @@ struct PlayScreen {
 
   // Draws the frame and saves it; gives a surface to probe.
   sdl::SurfacePtr renderAndSave(const std::string& name) {
-    engine.render();
-    sdl::SurfacePtr shot = host.capture();
-    const auto folder = std::filesystem::temp_directory_path() / "game-board-review";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(sdl::savePng(*shot, (folder / (name + ".png")).string()));
-    return sdl::SurfacePtr(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    return OffscreenHost::renderAndSave("game-board-review", name);
   }
 };
 
 // The pixel at a content point (the window is twice the content size).
 Uint32 pixel(const sdl::SurfacePtr& surface, double x, double y) {
-  const auto* row =
-      static_cast<const Uint8*>(surface->pixels) + static_cast<int>(y * 2) * surface->pitch;
-  return reinterpret_cast<const Uint32*>(row)[static_cast<int>(x * 2)];
+  return test::pixelAt(*surface, x, y);
 }
 
-Uint32 opaque(Color c) {
-  const auto byte = [](double v) { return static_cast<Uint32>(v * 255 + 0.5); };
-  return 0xFF000000 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
-}
+using test::opaque;
 
 TEST(RenderedGameBoard, FreshBoardAndTilesPlacedWithTheFutureQueue) {
   PlayScreen s;

@@ -11,35 +11,19 @@
 
 #include "engine/engine.h"
 #include "engine/particle_kit.h"
-#include "engine/sdl/png_file.h"
-#include "engine/sdl/sdl_platform.h"
-#include "foundation/dbug.h"
-#include "foundation/files.h"
-#include "foundation/scaling.h"
 #include "graphics/_subMenuItem.h"
-#include "graphics/graphicSheetsInterface.h"
-#include "graphics/tileFont.h"
-#include "graphics/widgetContext.h"
 #include "menus/instructionBrowser.h"
-#include "support/tempFolder.h"
+#include "support/renderedWorld.h"
 
 namespace vt {
 namespace {
 
 struct Blank : Scene {};
 
-sdl::SdlPlatformOptions offscreen(const test::TempFolder& documents, double scale) {
-  sdl::SdlPlatformOptions options;
-  options.width = static_cast<int>(320 * scale);
-  options.height = static_cast<int>(426 * scale);
-  options.documents = documents.path();
-  options.offscreen = true;
-  return options;
-}
-
 // The game's world drawn at `scale` device pixels per content unit.
-struct ArtWorld {
-  explicit ArtWorld(double scale) : scale(scale), host(offscreen(documents, scale)) {
+struct ArtWorld : test::RenderedWorld {
+  explicit ArtWorld(double scale)
+      : RenderedWorld(static_cast<int>(320 * scale), static_cast<int>(426 * scale)), scale(scale) {
     engine.scenes().add("screen", [] { return std::make_unique<Blank>(); });
     engine.scenes().go("screen");
     engine.advance(1);
@@ -68,31 +52,14 @@ struct ArtWorld {
     SDL_SetSurfaceBlendMode(shot.get(), SDL_BLENDMODE_NONE);
     SDL_Rect target{0, 0, part.w * zoom, part.h * zoom};
     SDL_BlitScaled(shot.get(), &part, out.get(), &target);
-    const auto folder = std::filesystem::temp_directory_path() / "vt_review";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(sdl::savePng(*out, (folder / ("art_" + name + ".png")).string()));
+    test::saveReview(*out, "vt_review", "art_" + name);
     argb.reset(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   }
 
   // The pixel at a content point of the last saved frame.
-  Uint32 at(double x, double y) const {
-    const auto* row = static_cast<const Uint8*>(argb->pixels) +
-                      static_cast<int>(y * scale) * argb->pitch;
-    return reinterpret_cast<const Uint32*>(row)[static_cast<int>(x * scale)] & 0xFFFFFF;
-  }
+  Uint32 at(double x, double y) const { return test::pixelAt(*argb, x, y, scale) & 0xFFFFFF; }
 
   double scale;
-  test::TempFolder documents;
-  sdl::SdlPlatform host;
-  Engine engine{host.platform()};
-  DebugLog log{[] { return 0.0; }, false};
-  Files files{VT_SOURCE_RESOURCES, documents.path(), log};
-  Scaling layout;
-  Globals globals;
-  GraphicSheetsInterface gsi{files, engine.pictures(), engine.timers()};
-  TileFonts fonts = makeTileFonts(files, engine.pictures());
-  TextFactories text{fonts, layout};
-  WidgetContext ui{engine, globals, layout, gsi, text};
   sdl::SurfacePtr argb;
 };
 

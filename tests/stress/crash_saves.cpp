@@ -42,19 +42,6 @@ namespace {
 
 using vt::Base;
 
-class NoEvents : public vt::EventLog {
- public:
-  void gaStartGame(const std::string&, const std::string&, const std::string&) override {}
-  void gaCompleteGame(const std::string&, const std::string&, const std::string&, bool,
-                      int) override {}
-  void gaCompleteLevel(const std::string&, const std::string&, const std::string&) override {}
-  void gaCompleteJourney(const std::string&, const std::string&) override {}
-  void gaLevelUnlocked(const std::string&, const std::string&) override {}
-  void gaInstall() override {}
-  void gaShowAd(const std::string&) override {}
-  void gaReqGameData(const std::string&, const std::string&, const std::string&) override {}
-};
-
 struct Options {
   int kills = 200;
   std::uint64_t seed = 1;
@@ -101,7 +88,7 @@ std::int64_t seconds() {
     vt::SettingsStore settings(files, log, "settings.txt", vt::settingsDefaults(), seconds);
     vt::SettingsStore fbdata(files, log, "fbdata.txt", vt::fbdataDefaults(), seconds);
     vt::SettingsStore fbinvites(files, log, "fbinvites.txt", vt::fbinvitesDefaults(), seconds);
-    NoEvents events;
+    vt::SilentEventLog events;
     vt::ManualScheduler scheduler;
     vt::DynamicLevelGameData progress(files, log, catalogue, events, scheduler);
     std::mt19937_64 random(seed);
@@ -184,7 +171,7 @@ Verdict verify(const vt::StaticLevelGameData& catalogue, const std::vector<GameR
       vt::SettingsStore store(files, log, name, defaults, seconds);
       if (existed) expectMarkers(store, verdict.torn);
     }
-    NoEvents events;
+    vt::SilentEventLog events;
     vt::ManualScheduler scheduler;
     const vt::DynamicLevelGameData progress(files, log, catalogue, events, scheduler);
     for (const GameRef& ref : games) {

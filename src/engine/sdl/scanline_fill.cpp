@@ -31,14 +31,20 @@ std::optional<Extent> crossing(const std::vector<Point>& polygon, double y) {
   return Extent{left, right};
 }
 
-// The rows whose pixel centres lie within the polygon's height, clamped to the target.
-std::pair<int, int> rowRange(const std::vector<Point>& polygon, int rows) {
+// The least and greatest y of the polygon's points (top > bottom when there are none).
+std::pair<double, double> heightOf(const std::vector<Point>& polygon) {
   double top = std::numeric_limits<double>::infinity();
   double bottom = -top;
   for (const Point& p : polygon) {
     top = std::min(top, p.y);
     bottom = std::max(bottom, p.y);
   }
+  return {top, bottom};
+}
+
+// The rows whose pixel centres lie within the polygon's height, clamped to the target.
+std::pair<int, int> rowRange(const std::vector<Point>& polygon, int rows) {
+  const auto [top, bottom] = heightOf(polygon);
   if (!(top <= bottom)) return {0, -1};
   const int first = std::max(0, static_cast<int>(std::ceil(top - 0.5)));
   const int last = std::min(rows - 1, static_cast<int>(std::floor(bottom - 0.5)));
@@ -146,12 +152,7 @@ struct RowCrossing {
 };
 
 std::pair<int, int> coverRows(const std::vector<Point>& polygon, int rows) {
-  double top = std::numeric_limits<double>::infinity();
-  double bottom = -top;
-  for (const Point& p : polygon) {
-    top = std::min(top, p.y);
-    bottom = std::max(bottom, p.y);
-  }
+  const auto [top, bottom] = heightOf(polygon);
   if (!(top <= bottom)) return {0, -1};
   return {std::max(0, static_cast<int>(std::floor(top))),
           std::min(rows - 1, static_cast<int>(std::ceil(bottom)) - 1)};

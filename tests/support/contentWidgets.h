@@ -1,0 +1,37 @@
+#pragma once
+// The game's widget kit over the shipped content and a documents folder, on a given engine: the
+// resource reader, layout, globals, sheets, tile fonts, text factories and the widget context that
+// every widget takes. Test worlds derive from it after the base that owns their engine.
+
+#include <filesystem>
+
+#include "engine/engine.h"
+#include "foundation/dbug.h"
+#include "foundation/files.h"
+#include "foundation/globals.h"
+#include "foundation/scaling.h"
+#include "graphics/graphicSheetsInterface.h"
+#include "graphics/textFactories.h"
+#include "graphics/tileFont.h"
+#include "graphics/widgetContext.h"
+
+namespace vt::test {
+
+struct ContentWidgets {
+  ContentWidgets(Engine& engine, const std::filesystem::path& documents)
+      : files{VT_SOURCE_RESOURCES, documents, log},
+        gsi{files, engine.pictures(), engine.timers()},
+        fonts{makeTileFonts(files, engine.pictures())},
+        ui{engine, globals, layout, gsi, text} {}
+
+  DebugLog log{[] { return 0.0; }, false};
+  Files files;
+  Scaling layout;
+  Globals globals;
+  GraphicSheetsInterface gsi;
+  TileFonts fonts;
+  TextFactories text{fonts, layout};
+  WidgetContext ui;
+};
+
+}  // namespace vt::test
