@@ -204,7 +204,7 @@ struct Layout {
   Point loadingBar;
   Point fbBack, menuJourneys, menuSettings;
   Point journeyFirst, journeyBox, levelFirst, levelBox, gameFirst, gameBox;
-  Point play, tutorialOk;
+  Point play, starTarget, tutorialOk;
   std::vector<Point> rack;   // the first five rack places
   std::vector<Point> cells;  // the start row, from the start square to the end square
   Point playButton, refusalOk, recall, exit, savedGame, back;
@@ -225,6 +225,7 @@ const Layout kClassic{
     .gameFirst = {240, 240},
     .gameBox = {50, 260},
     .play = {240, 370},
+    .starTarget = {62, 227},
     .tutorialOk = {240, 454},
     .rack = {{60, 494}, {112, 494}, {163, 494}, {214, 494}, {265, 494}},
     .cells = {{126, 246}, {182, 246}, {238, 246}, {294, 246}, {350, 246}},
@@ -253,6 +254,7 @@ const Layout kTallPhone{
     .gameFirst = {270, 250},
     .gameBox = {60, 300},
     .play = {270, 537},
+    .starTarget = {68, 376},
     .tutorialOk = {270, 631},
     .rack = {{68, 677}, {126, 677}, {183, 677}, {240, 677}, {297, 677}},
     .cells = {{142, 397}, {205, 397}, {268, 397}, {331, 397}, {394, 397}},
@@ -466,7 +468,7 @@ TEST_P(WalkthroughTest, APlayerClicksThroughEveryScreenAndPlaysAMove) {
   tap(l.levelFirst);
   ASSERT_TRUE(expectScreen("games", {{l.gameBox, Look::Button}}));
   tap(l.gameFirst);
-  ASSERT_TRUE(expectScreen("singlegame", {{l.play, Look::Button}}));
+  ASSERT_TRUE(expectScreen("singlegame", {{l.play, Look::Button}, {l.starTarget, Look::Yellow}}));
   // PLAY of a tutorial game shows its text first, over the dimmed menu.
   tap(l.play);
   ASSERT_TRUE(expectScreen("tutorial_text", {{corner, Look::Dim}}));
@@ -523,10 +525,12 @@ TEST_P(WalkthroughTest, APlayerClicksThroughEveryScreenAndPlaysAMove) {
   ASSERT_TRUE(expectScreen("exit_to_singlegame",
                            {{l.savedGame, Look::Button}, {cells[4], Look::EndBlue, false}}));
   tap(l.back);
-  ASSERT_TRUE(expectScreen("back_to_games", {{l.gameBox, Look::Button}}));
+  ASSERT_TRUE(expectScreen("back_to_games",
+                           {{l.gameBox, Look::Button}, {l.starTarget, Look::Yellow, false}}));
   // The back key walks up the lists to the main menu.
   key("Escape");
-  ASSERT_TRUE(expectScreen("escape_to_levels", {{l.levelBox, Look::Button}}));
+  ASSERT_TRUE(expectScreen("escape_to_levels",
+                           {{l.levelBox, Look::Button}, {l.gameBox, Look::Button, false}}));
   key("Escape");
   ASSERT_TRUE(expectScreen("escape_to_journeys", {{l.journeyBox, Look::Button}}));
   key("Escape");
