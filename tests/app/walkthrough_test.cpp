@@ -202,7 +202,7 @@ struct Probe {
 struct Layout {
   int width = 0, height = 0;
   Point loadingBar;
-  Point fbBack, menuJourneys, menuSettings;
+  Point fbTile, fbMenu, menuJourneys, menuSettings;
   Point journeyFirst, journeyBox, levelFirst, levelBox, gameFirst, gameBox;
   Point play, starTarget, tutorialOk;
   std::vector<Point> rack;   // the first five rack places
@@ -215,7 +215,8 @@ const Layout kClassic{
     .width = 480,
     .height = 639,
     .loadingBar = {226, 331},
-    .fbBack = {240, 204},
+    .fbTile = {215, 135},
+    .fbMenu = {240, 507},
     .menuJourneys = {240, 204},
     .menuSettings = {240, 418},
     .journeyFirst = {240, 187},
@@ -244,7 +245,8 @@ const Layout kTallPhone{
     .width = 540,
     .height = 960,
     .loadingBar = {255, 493},
-    .fbBack = {270, 350},
+    .fbTile = {238, 272},
+    .fbMenu = {270, 692},
     .menuJourneys = {270, 350},
     .menuSettings = {270, 590},
     .journeyFirst = {270, 208},
@@ -454,12 +456,13 @@ TEST_P(WalkthroughTest, APlayerClicksThroughEveryScreenAndPlaysAMove) {
   // The loading scene: the backdrop and the bar of letter tiles.
   ASSERT_TRUE(expectScreen("loading", {{corner, Look::Backdrop}, {l.loadingBar, Look::Yellow}},
                            false, 3000ms, 0ms));
-  // A fresh documents folder starts on FACEBOOK: one button, where MENU has SETTINGS.
-  ASSERT_TRUE(expectScreen(
-      "facebook", {{l.fbBack, Look::Button}, {l.menuSettings, Look::Button, false}}, true, 8000ms));
-  tap(l.fbBack);
+  // A fresh documents folder starts on FACEBOOK, its question-mark tile over its buttons.
   ASSERT_TRUE(
-      expectScreen("menu", {{l.menuJourneys, Look::Button}, {l.menuSettings, Look::Button}}));
+      expectScreen("facebook", {{l.fbTile, Look::Yellow}, {l.fbMenu, Look::Button}}, true, 8000ms));
+  tap(l.fbMenu);
+  ASSERT_TRUE(expectScreen("menu", {{l.menuJourneys, Look::Button},
+                                    {l.menuSettings, Look::Button},
+                                    {l.fbTile, Look::Yellow, false}}));
   tap(l.menuJourneys);
   ASSERT_TRUE(expectScreen("journeys", {{l.journeyBox, Look::Button}}));
   tap(l.journeyFirst);
