@@ -38,7 +38,7 @@ void walkToGames(WalkWorld& w, const Shot& shot) {
   ASSERT_EQ(w.scene(), kMenuScene);
   if (shownKey(w) == "FACEBOOK") {  // a first run asks about the social network first
     shot("01_facebook");
-    ASSERT_TRUE(w.tapText("BACK TO MENU"));
+    ASSERT_TRUE(w.tapText("MENU"));
   }
   ASSERT_EQ(shownKey(w), "MENU");
   shot("02_main_menu");
@@ -178,7 +178,7 @@ std::string shownVolume(WalkWorld& w) {
 
 void walkToSettings(WalkWorld& w) {
   if (shownKey(w) == "FACEBOOK") {
-    ASSERT_TRUE(w.tapText("BACK TO MENU"));
+    ASSERT_TRUE(w.tapText("MENU"));
   }
   ASSERT_EQ(shownKey(w), "MENU");
   ASSERT_TRUE(w.tapText("SETTINGS"));
