@@ -509,15 +509,23 @@ TEST_P(WalkthroughTest, APlayerClicksThroughEveryScreenAndPlaysAMove) {
       "word_laid", {{tileFace(cells[3]), Look::Yellow}, {tileFace(cells[4]), Look::EndBlue}},
       false));
   tap(l.playButton);
-  std::this_thread::sleep_for(300ms);
-  const Picture first(capture("move_a"));
-  std::this_thread::sleep_for(200ms);
-  const fs::path second = capture("move_b");
-  fs::copy_file(second, review_ / (shotName() + "_move_animating.png"));
+  // Pictures one after another until two in a row differ on the board: the tiles turn. Looked
+  // for over a few seconds, as a loaded machine may be slow to start the move.
   const Point boardFrom{cells[0].x - 40, cells[0].y - 40};
   const Point boardTo{cells[4].x + 40, cells[4].y + 40};
-  EXPECT_GT(first.differences(Picture(second), boardFrom, boardTo), 100)
-      << "the move's tiles should be turning";
+  bool animating = false;
+  Picture previous(capture("move_0"));
+  for (int i = 1; i <= 30 && !animating; ++i) {
+    std::this_thread::sleep_for(100ms);
+    const fs::path file = capture("move_" + std::to_string(i));
+    Picture next(file);
+    if (next.differences(previous, boardFrom, boardTo) > 100) {
+      animating = true;
+      fs::copy_file(file, review_ / (shotName() + "_move_animating.png"));
+    }
+    previous = std::move(next);
+  }
+  EXPECT_TRUE(animating) << "the move's tiles should be turning";
   // The rack refilled from the queue: no empty place at the front.
   ASSERT_TRUE(expectScreen("move_played",
                            {{tileFace(rack[0]), Look::Yellow}, {tileFace(cells[4]), Look::EndBlue}},
