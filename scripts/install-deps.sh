@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   fonts-dejavu-core xvfb xauth
   clang libclang-rt-dev
+  xdotool imagemagick
 )
 
 # Extra packages a caller may ask for (the content tools add theirs this way).

@@ -464,5 +464,31 @@ TEST(GameScene, ACompletedSavedGameShowsDoneAndAFixedRack) {
   EXPECT_EQ(w.engine.scenes().current(), std::optional<std::string>("menu"));
 }
 
+TEST(GameScene, OnATallOrWideScreenTheBlueCoverReachesOverTheLetterBoxBands) {
+  for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1280, 600}}) {
+    test::GameScreenWorld w({.start = false});
+    w.host.headless->events.resize(width, height);
+    w.engine.advance(1);
+    w.enter();
+    const ContentMapping& screen = w.engine.mapping();
+    const Point topLeft = screen.toContent({0, 0});
+    const Point bottomRight =
+        screen.toContent({static_cast<double>(width), static_cast<double>(height)});
+    Group* view = w.engine.scenes().view(kGameScene);
+    ASSERT_NE(view, nullptr);
+    bool covered = false;
+    for (std::size_t i = 0; i < view->numChildren(); ++i) {
+      const auto* rect = dynamic_cast<const Rect*>(&view->child(i));
+      if (rect == nullptr || !(rect->fill == rgba(constants::COLORS.BACK_BLUE))) continue;
+      const auto box = rect->contentBounds();
+      ASSERT_TRUE(box.has_value());
+      covered = covered ||
+                (box->x <= topLeft.x && box->y <= topLeft.y &&
+                 box->x + box->width >= bottomRight.x && box->y + box->height >= bottomRight.y);
+    }
+    EXPECT_TRUE(covered) << width << " x " << height;
+  }
+}
+
 }  // namespace
 }  // namespace vt
