@@ -1,7 +1,9 @@
 #include "foundation/files.h"
 
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <system_error>
 
 #include "base/fatal.h"
@@ -20,13 +22,34 @@ bool staysInside(const std::filesystem::path& name) {
   return true;
 }
 
+// The whole text of a regular file, opened once; nothing when it cannot be opened, is not a
+// regular file or cannot be read. Non-blocking open, so a named pipe cannot hold the caller.
 std::optional<std::string> slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(text).str();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> text;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    std::string bytes(static_cast<size_t>(info.st_size), '\0');
+    size_t filled = 0;
+    bool failed = false;
+    for (;;) {
+      if (filled == bytes.size()) bytes.resize(bytes.size() + 4096);
+      const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+      if (got < 0) {
+        failed = true;
+        break;
+      }
+      if (got == 0) break;
+      filled += static_cast<size_t>(got);
+    }
+    if (!failed) {
+      bytes.resize(filled);
+      text = std::move(bytes);
+    }
+  }
+  ::close(fd);
+  return text;
 }
 
 std::string openError(const std::filesystem::path& path) {
@@ -60,13 +83,13 @@ std::filesystem::path Files::resolveResource(std::string_view path) const {
 
 std::string Files::readTextFile(std::string_view path) const {
   const std::filesystem::path full = resolveResource(path);
+  auto text = slurp(full);
+  if (text) return std::move(*text);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(full, ec)) {
     fatal("ERROR - resource file (" + std::string(path) + ") should exist, but does not.");
   }
-  auto text = slurp(full);
-  if (!text) fatal("ERROR - resource file (" + std::string(path) + ") cannot be read.");
-  return std::move(*text);
+  fatal("ERROR - resource file (" + std::string(path) + ") cannot be read.");
 }
 
 std::vector<std::string> Files::indexLines(std::string_view folder) const {
@@ -91,8 +114,12 @@ std::vector<DirEntry> Files::readDirWithType(std::string_view folder) const {
 }
 
 std::map<std::string, std::string> Files::readParamFile(std::string_view path) const {
+  return paramsFromText(readTextFile(path));
+}
+
+std::map<std::string, std::string> Files::paramsFromText(std::string_view text) {
   std::map<std::string, std::string> params;
-  for (const std::string& line : splitLines(readTextFile(path))) {
+  for (const std::string& line : splitLines(text)) {
     auto pair = stringIntoTwo(line, ":");
     if (!pair) break;
     params[pair->first] = std::move(pair->second);
@@ -104,9 +131,12 @@ bool Files::fileExists(std::string_view fileName, Base base) const {
   if (fileName.empty()) fatal("fileName is missing");
   const auto full = pathFor(fileName, base);
   if (!full) return false;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(*full, ec)) return false;
-  return std::ifstream(*full, std::ios::binary).is_open();
+  const int fd = ::open(full->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  ::close(fd);
+  return regular;
 }
 
 void Files::deleteFile(std::string_view fileName) const {
@@ -142,9 +172,6 @@ ReadResult Files::jsonFileRead(std::string_view fileName, Base base) const {
   if (fileName.empty()) fatal("fileName is missing");
   const auto full = pathFor(fileName, base);
   if (!full) return ReadResult{std::nullopt, std::string(fileName) + ": outside its folder"};
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(*full, ec))
-    return ReadResult{std::nullopt, openError(*full)};
   auto text = slurp(*full);
   if (!text) return ReadResult{std::nullopt, openError(*full)};
   return ReadResult{std::move(text), ""};

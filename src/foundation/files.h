@@ -52,6 +52,8 @@ class Files {
   // KEY:VALUE lines split at the first ":", a later key replacing an earlier one; the first
   // line without ":" ends the file.
   std::map<std::string, std::string> readParamFile(std::string_view path) const;
+  // The same reading of a parameter file's text already in hand.
+  static std::map<std::string, std::string> paramsFromText(std::string_view text);
 
   // True when the file can be opened for reading; a name outside the folder gives false.
   bool fileExists(std::string_view fileName, Base base = Base::resource) const;

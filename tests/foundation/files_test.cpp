@@ -28,6 +28,7 @@ TEST_F(FilesTest, ParamFileStopsAtTheFirstLineWithoutAColon) {
   resources.write("d.txt", "GS:120\r\nTEXT:Go: now\nGS: 95\noops\nMT:3\n");
   const auto params = files.readParamFile("d.txt");
   EXPECT_EQ(params, (std::map<std::string, std::string>{{"GS", " 95"}, {"TEXT", "Go: now"}}));
+  EXPECT_EQ(Files::paramsFromText("GS:120\r\nTEXT:Go: now\nGS: 95\noops\nMT:3\n"), params);
 }
 
 TEST_F(FilesTest, MissingResourceFileIsAContentError) {
