@@ -35,6 +35,11 @@ struct WriteResult {
   std::string error;
 };
 
+// The decoded JSON of a text, exactly as nlohmann::json::parse(text, nullptr, false) gives it
+// (a discarded value for text that is not JSON). Plain records (ASCII strings without escapes,
+// whole numbers) are decoded by a quick reader of our own; anything else goes to nlohmann.
+nlohmann::json parseJsonText(std::string_view text);
+
 class Files {
  public:
   Files(std::filesystem::path resourceRoot, std::filesystem::path documentsRoot,

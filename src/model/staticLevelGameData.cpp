@@ -91,7 +91,7 @@ json readCatalogueGame(const Files& files, const std::string& path,
     if (!files.fileExists(path)) fatal(missingText);
     fatal("Error in jsonFile(" + path + ")");
   }
-  json decoded = json::parse(*read.text, nullptr, false);
+  json decoded = parseJsonText(*read.text);
   if (decoded.is_discarded()) fatal("Error in json.decode(" + *read.text + ")");
   return decoded;
 }
