@@ -1,7 +1,10 @@
 #include "foundation/files.h"
 
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <system_error>
 
 #include "base/fatal.h"
@@ -20,13 +23,34 @@ bool staysInside(const std::filesystem::path& name) {
   return true;
 }
 
+// The whole text of a regular file, opened once; nothing when it cannot be opened, is not a
+// regular file or cannot be read. Non-blocking open, so a named pipe cannot hold the caller.
 std::optional<std::string> slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(text).str();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> text;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    std::string bytes(static_cast<size_t>(info.st_size), '\0');
+    size_t filled = 0;
+    bool failed = false;
+    for (;;) {
+      if (filled == bytes.size()) bytes.resize(bytes.size() + 4096);
+      const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+      if (got < 0) {
+        failed = true;
+        break;
+      }
+      if (got == 0) break;
+      filled += static_cast<size_t>(got);
+    }
+    if (!failed) {
+      bytes.resize(filled);
+      text = std::move(bytes);
+    }
+  }
+  ::close(fd);
+  return text;
 }
 
 std::string openError(const std::filesystem::path& path) {
@@ -35,7 +59,143 @@ std::string openError(const std::filesystem::path& path) {
   if (std::filesystem::is_directory(path, ec)) return path.string() + ": Is a directory";
   return path.string() + ": cannot be opened";
 }
+// A strict reader for the common subset of JSON: objects, arrays, strings of printable ASCII
+// without escapes, whole numbers of up to 18 digits without fraction or exponent, true, false
+// and null. It gives up (false) on anything outside that subset, valid or not, so the caller
+// falls back to the full parser, which then decides.
+class QuickJson {
+ public:
+  explicit QuickJson(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+
+  bool document(nlohmann::json& out) {
+    skipBlanks();
+    if (!value(out, 0)) return false;
+    skipBlanks();
+    return at_ == end_;
+  }
+
+ private:
+  static constexpr int kDeepest = 64;
+
+  void skipBlanks() {
+    while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
+  }
+
+  bool take(char c) {
+    if (at_ == end_ || *at_ != c) return false;
+    ++at_;
+    return true;
+  }
+
+  bool word(std::string_view w) {
+    if (static_cast<size_t>(end_ - at_) < w.size() || std::string_view(at_, w.size()) != w) {
+      return false;
+    }
+    at_ += w.size();
+    return true;
+  }
+
+  bool string(std::string& out) {
+    if (!take('"')) return false;
+    const char* start = at_;
+    while (at_ != end_ && *at_ != '"') {
+      const auto c = static_cast<unsigned char>(*at_);
+      if (c < 0x20 || c >= 0x7f || c == '\\') return false;
+      ++at_;
+    }
+    if (at_ == end_) return false;
+    out.assign(start, at_);
+    ++at_;
+    return true;
+  }
+
+  bool number(nlohmann::json& out) {
+    const bool negative = take('-');
+    const char* start = at_;
+    std::uint64_t magnitude = 0;
+    while (at_ != end_ && *at_ >= '0' && *at_ <= '9') {
+      magnitude = magnitude * 10 + static_cast<std::uint64_t>(*at_ - '0');
+      ++at_;
+    }
+    const auto digits = at_ - start;
+    if (digits == 0 || digits > 18 || (*start == '0' && digits > 1)) return false;
+    if (at_ != end_ && (*at_ == '.' || *at_ == 'e' || *at_ == 'E')) return false;
+    if (negative) {
+      out = -static_cast<std::int64_t>(magnitude);
+    } else {
+      out = magnitude;
+    }
+    return true;
+  }
+
+  bool value(nlohmann::json& out, int depth) {
+    if (at_ == end_ || depth > kDeepest) return false;
+    switch (*at_) {
+      case '{': {
+        ++at_;
+        out = nlohmann::json::object();
+        auto& members = out.get_ref<nlohmann::json::object_t&>();
+        skipBlanks();
+        if (take('}')) return true;
+        std::string key;
+        for (;;) {
+          skipBlanks();
+          if (!string(key)) return false;
+          skipBlanks();
+          if (!take(':')) return false;
+          skipBlanks();
+          // A repeated key keeps its last value, as the full parser does.
+          if (!value(members[key], depth + 1)) return false;
+          skipBlanks();
+          if (take('}')) return true;
+          if (!take(',')) return false;
+        }
+      }
+      case '[': {
+        ++at_;
+        out = nlohmann::json::array();
+        auto& items = out.get_ref<nlohmann::json::array_t&>();
+        skipBlanks();
+        if (take(']')) return true;
+        for (;;) {
+          skipBlanks();
+          if (!value(items.emplace_back(), depth + 1)) return false;
+          skipBlanks();
+          if (take(']')) return true;
+          if (!take(',')) return false;
+        }
+      }
+      case '"': {
+        std::string text;
+        if (!string(text)) return false;
+        out = std::move(text);
+        return true;
+      }
+      case 't':
+        out = true;
+        return word("true");
+      case 'f':
+        out = false;
+        return word("false");
+      case 'n':
+        out = nullptr;
+        return word("null");
+      default:
+        return number(out);
+    }
+  }
+
+  const char* at_;
+  const char* end_;
+};
+
 }  // namespace
+
+nlohmann::json parseJsonText(std::string_view text) {
+  nlohmann::json quick;
+  if (QuickJson(text).document(quick)) return quick;
+  return nlohmann::json::parse(text, nullptr, false);
+}
 
 Files::Files(std::filesystem::path resourceRoot, std::filesystem::path documentsRoot,
              const DebugLog& log)
@@ -60,13 +220,13 @@ std::filesystem::path Files::resolveResource(std::string_view path) const {
 
 std::string Files::readTextFile(std::string_view path) const {
   const std::filesystem::path full = resolveResource(path);
+  auto text = slurp(full);
+  if (text) return std::move(*text);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(full, ec)) {
     fatal("ERROR - resource file (" + std::string(path) + ") should exist, but does not.");
   }
-  auto text = slurp(full);
-  if (!text) fatal("ERROR - resource file (" + std::string(path) + ") cannot be read.");
-  return std::move(*text);
+  fatal("ERROR - resource file (" + std::string(path) + ") cannot be read.");
 }
 
 std::vector<std::string> Files::indexLines(std::string_view folder) const {
@@ -91,8 +251,12 @@ std::vector<DirEntry> Files::readDirWithType(std::string_view folder) const {
 }
 
 std::map<std::string, std::string> Files::readParamFile(std::string_view path) const {
+  return paramsFromText(readTextFile(path));
+}
+
+std::map<std::string, std::string> Files::paramsFromText(std::string_view text) {
   std::map<std::string, std::string> params;
-  for (const std::string& line : splitLines(readTextFile(path))) {
+  for (const std::string& line : splitLines(text)) {
     auto pair = stringIntoTwo(line, ":");
     if (!pair) break;
     params[pair->first] = std::move(pair->second);
@@ -104,9 +268,12 @@ bool Files::fileExists(std::string_view fileName, Base base) const {
   if (fileName.empty()) fatal("fileName is missing");
   const auto full = pathFor(fileName, base);
   if (!full) return false;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(*full, ec)) return false;
-  return std::ifstream(*full, std::ios::binary).is_open();
+  const int fd = ::open(full->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  ::close(fd);
+  return regular;
 }
 
 void Files::deleteFile(std::string_view fileName) const {
@@ -142,9 +309,6 @@ ReadResult Files::jsonFileRead(std::string_view fileName, Base base) const {
   if (fileName.empty()) fatal("fileName is missing");
   const auto full = pathFor(fileName, base);
   if (!full) return ReadResult{std::nullopt, std::string(fileName) + ": outside its folder"};
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(*full, ec))
-    return ReadResult{std::nullopt, openError(*full)};
   auto text = slurp(*full);
   if (!text) return ReadResult{std::nullopt, openError(*full)};
   return ReadResult{std::move(text), ""};
@@ -170,7 +334,7 @@ nlohmann::json Files::jsonStructRead(std::string_view fileName, Base base) const
   if (!read.text) {
     fatal("File (" + std::string(fileName) + ") exists but cannot read: " + read.error);
   }
-  return nlohmann::json::parse(*read.text, nullptr, false);
+  return parseJsonText(*read.text);
 }
 
 bool Files::jsonStructWrite(std::string_view fileName, Base base,

@@ -35,6 +35,11 @@ struct WriteResult {
   std::string error;
 };
 
+// The decoded JSON of a text, exactly as nlohmann::json::parse(text, nullptr, false) gives it
+// (a discarded value for text that is not JSON). Plain records (ASCII strings without escapes,
+// whole numbers) are decoded by a quick reader of our own; anything else goes to nlohmann.
+nlohmann::json parseJsonText(std::string_view text);
+
 class Files {
  public:
   Files(std::filesystem::path resourceRoot, std::filesystem::path documentsRoot,
@@ -52,6 +57,8 @@ class Files {
   // KEY:VALUE lines split at the first ":", a later key replacing an earlier one; the first
   // line without ":" ends the file.
   std::map<std::string, std::string> readParamFile(std::string_view path) const;
+  // The same reading of a parameter file's text already in hand.
+  static std::map<std::string, std::string> paramsFromText(std::string_view text);
 
   // True when the file can be opened for reading; a name outside the folder gives false.
   bool fileExists(std::string_view fileName, Base base = Base::resource) const;

@@ -81,6 +81,32 @@ std::optional<int> scoreInName(std::string_view name) {
   return std::nullopt;
 }
 
+// A game record of the catalogue, read with one open of the file. It stops with the very
+// messages of readGameFile; the reason for a failed read (missing or unreadable) is looked up
+// only when the read fails, and a missing file gives missingText.
+json readCatalogueGame(const Files& files, const std::string& path,
+                       const std::string& missingText) {
+  const ReadResult read = files.jsonFileRead(path, Base::resource);
+  if (!read.text) {
+    if (!files.fileExists(path)) fatal(missingText);
+    fatal("Error in jsonFile(" + path + ")");
+  }
+  json decoded = parseJsonText(*read.text);
+  if (decoded.is_discarded()) fatal("Error in json.decode(" + *read.text + ")");
+  return decoded;
+}
+
+// The parameters of an optional file (j.txt, d.txt, x.txt), read with one open: nothing when
+// the file is not there. A file that is there but cannot be read goes through readParamFile,
+// which reports it.
+std::optional<std::map<std::string, std::string>> optionalParams(const Files& files,
+                                                                 const std::string& path) {
+  const ReadResult read = files.jsonFileRead(path, Base::resource);
+  if (read.text) return Files::paramsFromText(*read.text);
+  if (!files.fileExists(path)) return std::nullopt;
+  return files.readParamFile(path);
+}
+
 std::optional<std::string> param(const std::map<std::string, std::string>& params,
                                  const char* key) {
   const auto found = params.find(key);
@@ -103,8 +129,8 @@ void StaticLevelGameData::buildJourney(const std::string& journey) {
   JourneyData& data = entry.data;
   data.displayName = withoutPrefix(journey, "J_");
   const std::string folder = kGridDir + journey;
-  if (files_.fileExists(folder + "/j.txt")) {
-    const auto params = files_.readParamFile(folder + "/j.txt");
+  if (const auto found = optionalParams(files_, folder + "/j.txt")) {
+    const auto& params = *found;
     data.image = param(params, "IMAGE");
     data.text = param(params, "TEXT");
     data.imgcomp = param(params, "IMGCOMP");
@@ -118,8 +144,8 @@ void StaticLevelGameData::buildJourney(const std::string& journey) {
     LevelEntry& levelEntry = entry.levels[level];
     levelEntry.data.displayName = withoutPrefix(level, "GROUP_");
     const std::string levelFolder = folder + "/" + level;
-    if (files_.fileExists(levelFolder + "/d.txt")) {
-      const auto params = files_.readParamFile(levelFolder + "/d.txt");
+    if (const auto found = optionalParams(files_, levelFolder + "/d.txt")) {
+      const auto& params = *found;
       levelEntry.data.quote = param(params, "QUOTE");
       levelEntry.data.instruction = param(params, "INSTRUCTION");
       levelEntry.data.cseq = param(params, "CSEQ");
@@ -178,7 +204,7 @@ StaticLevelGameData::GameEntry StaticLevelGameData::buildGame(const std::string&
     const std::string resourcePath = folder + "/" + file;
     // The file is loaded as a game record first; its score is then checked under its own
     // message, so the record's loader is not the one to judge it.
-    json example = readGameFile(files_, Base::resource, resourcePath);
+    json example = readCatalogueGame(files_, resourcePath, "No grid at: " + resourcePath);
     json score;
     if (example.is_object() && example.contains("score")) {
       score = std::move(example["score"]);
@@ -209,8 +235,7 @@ StaticLevelGameData::GameEntry StaticLevelGameData::buildGame(const std::string&
   const bool computed = !computedFiles.empty();
   const std::string mainPath = folder + "/" + (computed ? computedFiles : uncomputedFiles).front();
   const std::string inMain = " (" + mainPath + ")";
-  if (!files_.fileExists(mainPath)) fatal("No file" + inMain);
-  const json main = readGameFile(files_, Base::resource, mainPath);
+  const json main = readCatalogueGame(files_, mainPath, "No file" + inMain);
   if (!main.is_object() || !main.contains("name")) fatal("Fail, no game name" + inMain);
   if (!main.contains("level")) fatal("Fail, no difficulty level" + inMain);
   if (!main.contains("quickest")) fatal("Fail, no move target" + inMain);

@@ -28,6 +28,7 @@ TEST_F(FilesTest, ParamFileStopsAtTheFirstLineWithoutAColon) {
   resources.write("d.txt", "GS:120\r\nTEXT:Go: now\nGS: 95\noops\nMT:3\n");
   const auto params = files.readParamFile("d.txt");
   EXPECT_EQ(params, (std::map<std::string, std::string>{{"GS", " 95"}, {"TEXT", "Go: now"}}));
+  EXPECT_EQ(Files::paramsFromText("GS:120\r\nTEXT:Go: now\nGS: 95\noops\nMT:3\n"), params);
 }
 
 TEST_F(FilesTest, MissingResourceFileIsAContentError) {
@@ -99,6 +100,72 @@ TEST_F(FilesTest, FailedJsonStructWriteIsFatalNotReportedAsDone) {
               0u)
         << error.what();
   }
+}
+
+// Same value and same kind at every node: == alone takes 5 and 5u, or 1 and 1.0, as equal.
+bool sameTree(const nlohmann::json& a, const nlohmann::json& b) {
+  if (a.type() != b.type() || a.is_discarded() != b.is_discarded()) return false;
+  if (a.is_object()) {
+    if (a.size() != b.size()) return false;
+    for (auto ai = a.begin(), bi = b.begin(); ai != a.end(); ++ai, ++bi) {
+      if (ai.key() != bi.key() || !sameTree(ai.value(), bi.value())) return false;
+    }
+    return true;
+  }
+  if (a.is_array()) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (!sameTree(a[i], b[i])) return false;
+    }
+    return true;
+  }
+  return a.is_discarded() || a == b;
+}
+
+TEST(ParseJsonText, GivesWhatTheFullParserGivesForEveryText) {
+  const char* const texts[] = {
+      R"({"name":"Poppy","level":70,"sg":{"letters":["P","O"],"sgrid":[[{"type":1}]]}})",
+      " \r\n\t{ \"a\" : [ 1 , -2 , 0 , -0 , true , false , null ] } \n",
+      R"({"a":1,"a":"later"})",
+      R"([999999999999999999,-999999999999999999,1000000000000000000,18446744073709551616])",
+      R"([1.5,2e3,-1E-2,0.0])",
+      R"({"t\u00e9":"\n\"","caf\u00c3":"\u00e9t\u00e9"})",
+      "{\"caf\xc3\xa9\":\"\xc3\xa9\"}",
+      "\xef\xbb\xbf{\"bom\":1}",
+      "\"tab\there\"",
+      "{}",
+      "[]",
+      "[[]]",
+      "\"\"",
+      "7",
+      "-",
+      "",
+      "   ",
+      "{",
+      "[1,]",
+      "{\"a\":1,}",
+      "{\"a\"}",
+      "[01]",
+      "[+1]",
+      "[1x]",
+      "[.5]",
+      "tru",
+      "nul",
+      "{\"a\":1} x",
+      "{\"a\":1}{}",
+      "[\"a\x7f\"]",
+      "[\"\xff\"]",
+      "{'a':1}",
+      "[1 2]",
+      "/* c */ 1",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(sameTree(parseJsonText(text), nlohmann::json::parse(text, nullptr, false)));
+  }
+  std::string deep(200, '[');
+  deep += std::string(200, ']');
+  EXPECT_TRUE(sameTree(parseJsonText(deep), nlohmann::json::parse(deep, nullptr, false)));
 }
 
 }  // namespace
