@@ -251,7 +251,13 @@ void SubSceneSingleGame::build() {
     return true;
   });
 
-  const FrontScreen::Callback toGames = front_.func("GAMES");
+  // Back to the games list, unless a game is already launching: going back then would pull
+  // the menu, and the back key with it, from under the game as it opens.
+  const FrontScreen::Callback toGamesNow = front_.func("GAMES");
+  const auto toGames = [toGamesNow, me = self()] {
+    const auto* screen = static_cast<const SubSceneSingleGame*>(me.get());
+    if (screen == nullptr || !screen->launching_) toGamesNow();
+  };
   setBackKey(globals, backKeyAction(menu_.scheduler, [toGames] { toGames(); }));
 
   // Bottom row.
