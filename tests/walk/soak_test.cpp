@@ -119,7 +119,8 @@ class Soak {
   // random moments on the way. `fresh`: a new game (PLAY or RESTART GAME); else CONTINUE.
   void enterGame(const Target& t, bool fresh) {
     const StaticLevelGameData& catalogue = *w().globals().static_;
-    for (int i = 0; i < 60; ++i) {
+    int misses = 0;
+    for (int i = 0; i < 100; ++i) {
       if (w().scene() == kGameScene) return;
       ASSERT_EQ(w().scene(), kMenuScene) << where();
       const Globals& g = w().globals();
@@ -179,7 +180,13 @@ class Soak {
         note(button);
         tapped = finger().tapNamed(button);
       }
-      ASSERT_TRUE(tapped) << "nothing to tap on " << key << where();
+      // A screen still sliding in shows nothing to tap yet: give it time, but not for ever.
+      if (!tapped) {
+        ASSERT_LT(++misses, 8) << "nothing to tap on " << key << "; shown: " << shown() << where();
+        wait(500);
+        continue;
+      }
+      misses = 0;
       wait(between(300, 2000));
     }
     FAIL() << "the game " << t.game << " was never reached" << where();
@@ -244,7 +251,8 @@ class Soak {
     std::vector<std::pair<int, int>> empty;
     for (int r = 1; r <= 7; ++r) {
       for (int c = 1; c <= 7; ++c) {
-        if (!grid.getLetter(r, c)) empty.emplace_back(r, c);
+        const auto [ttype, scoring, letter] = grid.get(r, c);
+        if (!letter && ttype != constants::TT_BLACK) empty.emplace_back(r, c);
       }
     }
     std::vector<bool> used(9, false);
@@ -267,6 +275,14 @@ class Soak {
                   finger().squareCentre(first.first, first.second));
     finger().drag(scene->display().rack().slotCentre(slots[1]),
                   finger().squareCentre(second->first, second->second));
+    // Only tiles that lie where they were dropped make the move sure to be refused.
+    const std::vector<PlacedTile> placed = scene->display().getPlacedTiles();
+    const bool apart = placed.size() == 2 && placed[0].gridR != placed[1].gridR &&
+                       placed[0].gridC != placed[1].gridC;
+    if (!apart) {
+      recall();
+      return;
+    }
     finger().tapAt(finger().playButton());
     wait(between(310, 700));
     ASSERT_NE(finger().game(), nullptr) << where();
@@ -506,6 +522,33 @@ TEST(Soak, BackKeyPressedJustBeforePlayLeavesTheGameItsOwnBackKey) {
   w.finger->backKey();
   w.engine.advance(1500);
   EXPECT_EQ(w.scene(), kMenuScene) << "the back key no longer leaves the game";
+}
+
+// A back key pressed on the pre-game screen and PLAY tapped just after it acts: the menu ends
+// on the games list with the games shown, or in the game, never on an empty screen.
+TEST(Soak, PlayTappedAsTheBackKeyLeavesThePreGameScreenNeverLeavesAnEmptyScreen) {
+  for (const double gap : {120.0, 150.0, 190.0, 250.0}) {
+    test::TempFolder documents;
+    WalkWorld w(documents.path());
+    w.start();
+    Soak soak(w, 1);
+    const Target t{"02J_MEADOW_WALKS", "10GROUP_DAISY_CHAIN", "01Daisy"};
+    soak.enterGame(t, true);
+    ASSERT_FALSE(HasFatalFailure());
+    w.finger->backKey();
+    w.engine.advance(1500);
+    ASSERT_EQ(soak.shownKey(), "SINGLEGAME");
+    w.finger->backKey();
+    w.engine.advance(gap);
+    ASSERT_TRUE(w.finger->tapNamed("PLAY") || w.finger->tapNamed("RESTART GAME")) << gap;
+    w.engine.advance(3000);
+    if (w.scene() == kGameScene) continue;
+    EXPECT_EQ(soak.shownKey(), "GAMES") << gap;
+    const std::string name =
+        w.globals().static_->getJourneyLevelGameData(t.journey, t.level, t.game).displayName;
+    EXPECT_TRUE(w.finger->shows(name)) << "after " << gap << " ms the screen shows: "
+                                                << soak.shown();
+  }
 }
 
 }  // namespace
