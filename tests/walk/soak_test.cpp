@@ -304,12 +304,20 @@ class Soak {
   void leave(const char* when) {
     const bool key = chance(0.5);
     note(std::string(key ? "back key" : "exit box") + " " + when);
+    const bool panel = finger().findNamed("postPanel") != nullptr;
     if (key) {
       finger().backKey();
     } else {
       tapObject(finger().game()->display().actionBoard().lbox());
     }
     wait(between(400, 1500));
+    if (key && panel && w().scene() == kGameScene) {
+      // The back key closes the celebration's panel first; the next one leaves.
+      EXPECT_EQ(finger().findNamed("postPanel"), nullptr) << "the panel stayed" << where();
+      note("back key again, the panel closed");
+      finger().backKey();
+      wait(between(400, 1500));
+    }
     ASSERT_EQ(w().scene(), kMenuScene) << "the game did not close" << where();
   }
 
