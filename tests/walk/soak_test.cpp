@@ -41,8 +41,8 @@ struct Running {
   bool operator==(const Running&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const Running& r) {
-  return out << r.timers << " timers, " << r.frameListeners << " frame listeners, "
-             << r.transitions << " transitions";
+  return out << r.timers << " timers, " << r.frameListeners << " frame listeners, " << r.transitions
+             << " transitions";
 }
 
 struct Target {
@@ -176,7 +176,9 @@ class Soak {
         finger().backKey();
         tapped = true;
       } else if (key == "SINGLEGAME") {
-        const char* button = !fresh ? "CONTINUE" : finger().findNamed("PLAY") ? "PLAY" : "RESTART GAME";
+        const char* button = !fresh                       ? "CONTINUE"
+                             : finger().findNamed("PLAY") ? "PLAY"
+                                                          : "RESTART GAME";
         note(button);
         tapped = finger().tapNamed(button);
       }
@@ -378,8 +380,8 @@ class Soak {
       if (::testing::Test::HasFatalFailure()) return;
       wait(1000);
     }
-    for (int waited = 0; waited < 30000 && finger().findNamed("EXIT_AREA") == nullptr &&
-                         !finger().findText("DONE");
+    for (int waited = 0;
+         waited < 30000 && finger().findNamed("EXIT_AREA") == nullptr && !finger().findText("DONE");
          waited += 500) {
       wait(500);
     }
@@ -402,7 +404,8 @@ class Soak {
 };
 
 std::string statusFor(int score, const GameSummaryData& summary) {
-  return std::string(score >= summary.goldstarTarget ? constants::GSTATUS.GS : constants::GSTATUS.COMP);
+  return std::string(score >= summary.goldstarTarget ? constants::GSTATUS.GS
+                                                     : constants::GSTATUS.COMP);
 }
 
 TEST(Soak, WholeGamesFromTheMenusWithMischiefLeaveNothingRunningAndKeepExactProgress) {
@@ -468,9 +471,10 @@ TEST(Soak, WholeGamesFromTheMenusWithMischiefLeaveNothingRunningAndKeepExactProg
       std::vector<ExamplePlay> examples = test::examplePlays(t.journey, t.level, t.game);
       ASSERT_FALSE(examples.empty()) << t.game;
       ExamplePlay example =
-          round == 0 ? *std::max_element(examples.begin(), examples.end(),
-                                         [](const auto& a, const auto& b) { return a.score < b.score; })
-                     : examples[static_cast<std::size_t>(soak.between(0, int(examples.size()) - 1))];
+          round == 0
+              ? *std::max_element(examples.begin(), examples.end(),
+                                  [](const auto& a, const auto& b) { return a.score < b.score; })
+              : examples[static_cast<std::size_t>(soak.between(0, int(examples.size()) - 1))];
       soak.play(t, example);
       ASSERT_FALSE(HasFatalFailure()) << t.game;
       ++played;
@@ -554,8 +558,8 @@ TEST(Soak, PlayTappedAsTheBackKeyLeavesThePreGameScreenNeverLeavesAnEmptyScreen)
     EXPECT_EQ(soak.shownKey(), "GAMES") << gap;
     const std::string name =
         w.globals().static_->getJourneyLevelGameData(t.journey, t.level, t.game).displayName;
-    EXPECT_TRUE(w.finger->shows(name)) << "after " << gap << " ms the screen shows: "
-                                                << soak.shown();
+    EXPECT_TRUE(w.finger->shows(name))
+        << "after " << gap << " ms the screen shows: " << soak.shown();
   }
 }
 
