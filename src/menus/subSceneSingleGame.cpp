@@ -252,7 +252,16 @@ void SubSceneSingleGame::build() {
     return true;
   });
 
-  const FrontScreen::Callback toGames = front_.func("GAMES");
+  // Back to the games list, unless a game is already launching; and once on the way back, no
+  // game launches. Either way out taken second would pull the screen from under the first: the
+  // menu and its back key from under the opening game, or the game's fade-out over the list.
+  const FrontScreen::Callback toGamesNow = front_.func("GAMES");
+  const auto toGames = [toGamesNow, me = self()] {
+    auto* screen = static_cast<SubSceneSingleGame*>(me.get());
+    if (screen != nullptr && screen->launching_) return;
+    if (screen != nullptr) screen->launching_ = true;
+    toGamesNow();
+  };
   setBackKey(globals, backKeyAction(menu_.scheduler, [toGames] { toGames(); }));
 
   // Bottom row.
@@ -377,7 +386,7 @@ void SubSceneSingleGame::build() {
 }
 
 void SubSceneSingleGame::launchGame(LaunchMode mode) {
-  // One start per build: a second button tapped meanwhile does nothing.
+  // One start per build: a second button tapped meanwhile, or after BACK, does nothing.
   if (launching_) return;
   launching_ = true;
   Globals& globals = menu_.globals();
