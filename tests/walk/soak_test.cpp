@@ -103,8 +103,8 @@ class Soak {
       if (w().engine.scenes().overlay() && finger().tapText("OK")) {
         note("OK on a dialog");
       } else if (shownKey() == "FACEBOOK") {
-        note("BACK TO MENU");
-        finger().tapText("BACK TO MENU");
+        note("MENU");
+        finger().tapText("MENU");
       } else {
         note("back key towards the menu from " + shownKey());
         finger().backKey();
@@ -145,8 +145,8 @@ class Soak {
       }
       bool tapped = false;
       if (key == "FACEBOOK") {
-        note("BACK TO MENU");
-        tapped = finger().tapText("BACK TO MENU");
+        note("MENU");
+        tapped = finger().tapText("MENU");
       } else if (key == "MENU") {
         note("JOURNEYS");
         tapped = finger().tapText("JOURNEYS");
