@@ -521,7 +521,8 @@ TEST_P(WalkthroughTest, APlayerClicksThroughEveryScreenAndPlaysAMove) {
     Picture next(file);
     if (next.differences(previous, boardFrom, boardTo) > 100) {
       animating = true;
-      fs::copy_file(file, review_ / (shotName() + "_move_animating.png"));
+      fs::copy_file(file, review_ / (shotName() + "_move_animating.png"),
+                    fs::copy_options::overwrite_existing);
     }
     previous = std::move(next);
   }
@@ -556,7 +557,8 @@ TEST_P(WalkthroughTest, APlayerClicksThroughEveryScreenAndPlaysAMove) {
   tap(l.volumePlus);
   std::this_thread::sleep_for(400ms);
   capture("volume_up");
-  fs::copy_file(work_ / "volume_up.png", review_ / (shotName() + "_volume_up.png"));
+  fs::copy_file(work_ / "volume_up.png", review_ / (shotName() + "_volume_up.png"),
+                fs::copy_options::overwrite_existing);
   tap(l.volumeSave);
   ASSERT_TRUE(expectScreen("volume_saved", {{corner, Look::Dim, false}, {l.volume, Look::Button}}));
   std::ifstream settings(documents_ / "settings.txt");
