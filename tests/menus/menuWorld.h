@@ -97,6 +97,14 @@ struct BasicMenuWorld : MenuHost<Host>, ContentWidgets {
     engine.scenes().go(kMenuScene);
     engine.advance(150);
   }
+  // Makes a game the current one and switches to its pre-game screen, letting the slide end.
+  void openGame(const std::string& journey, const std::string& level, const std::string& game) {
+    globals.currentJourney = journey;
+    globals.currentLevel = level;
+    globals.currentGame = game;
+    front().switchTo("SINGLEGAME");
+    engine.advance(250);
+  }
   FrontScreen& front() const { return *dynamic_cast<FrontScreen*>(globals.fscreen); }
   // The key shown, once nothing is fading.
   std::string shown() const { return front().getCurrentKey(); }
