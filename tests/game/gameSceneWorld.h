@@ -24,15 +24,12 @@
 #include "foundation/dictionary.h"
 #include "foundation/engineScheduler.h"
 #include "foundation/files.h"
-#include "foundation/globals.h"
-#include "foundation/scaling.h"
 #include "game/gameScene.h"
-#include "graphics/graphicSheetsInterface.h"
-#include "graphics/tileFont.h"
-#include "graphics/widgetContext.h"
 #include "model/dynamicLevelGameData.h"
 #include "model/staticLevelGameData.h"
 #include "model/wordCheck.h"
+#include "support/contentWidgets.h"
+#include "support/headlessOrOffscreen.h"
 #include "support/recordingEventLog.h"
 #include "support/tempFolder.h"
 
@@ -54,33 +51,6 @@ struct GameScreenContent {
   }
 };
 
-// The headless backend, or SDL drawing offscreen at 640 x 852 for pictures.
-struct GameScreenHost {
-  explicit GameScreenHost(bool offscreen, const std::filesystem::path& documents) {
-    if (!offscreen) {
-      headless = std::make_unique<HeadlessPlatform>();
-      return;
-    }
-    sdl::SdlPlatformOptions options;
-    options.width = 640;
-    options.height = 852;
-    options.documents = documents;
-    options.offscreen = true;
-    sdl = std::make_unique<sdl::SdlPlatform>(options);
-  }
-  Platform platform() { return headless ? headless->platform() : sdl->platform(); }
-
-  std::unique_ptr<HeadlessPlatform> headless;
-  std::unique_ptr<sdl::SdlPlatform> sdl;
-};
-
-// A fixed wall clock, so that the scene's seed and every shuffle repeat exactly.
-inline EngineOptions fixedClock() {
-  EngineOptions options;
-  options.wallSeconds = [] { return std::int64_t{1767225600}; };
-  return options;
-}
-
 struct GameScreenOptions {
   std::string journey = "01J_TUTORIAL_1";
   std::string level = "10GROUP_FIRST_STEPS";
@@ -90,9 +60,24 @@ struct GameScreenOptions {
   bool offscreen = false;  // SDL offscreen drawing in place of the headless backend
 };
 
-struct GameScreenWorld {
+// The shared content, the documents folder, the host and its engine, and the lines the world's
+// log has written, made before the widget kit on them.
+struct GameScreenBase {
+  explicit GameScreenBase(bool offscreen) : host(offscreen, documents.path()) {}
+
+  GameScreenContent& content = GameScreenContent::get();
+  TempFolder documents;
+  HeadlessOrOffscreen host;
+  Engine engine{host.platform(), fixedClock()};
+  std::vector<std::string> logLines;
+};
+
+struct GameScreenWorld : GameScreenBase, ContentWidgets {
   explicit GameScreenWorld(GameScreenOptions options = {})
-      : host(options.offscreen, documents.path()) {
+      : GameScreenBase(options.offscreen),
+        ContentWidgets(engine, documents.path(),
+                       DebugLog{[] { return 0.0; }, true,
+                                [this](std::string_view line) { logLines.emplace_back(line); }}) {
     std::string journey = options.journey, level = options.level, game = options.game;
     CompletionHook hook = std::move(options.hook);
     const bool start = options.start;
@@ -261,20 +246,6 @@ struct GameScreenWorld {
     EXPECT_TRUE(sdl::savePng(*shot, (folder / (name + ".png")).string()));
   }
 
-  GameScreenContent& content = GameScreenContent::get();
-  TempFolder documents;
-  GameScreenHost host;
-  Engine engine{host.platform(), fixedClock()};
-  std::vector<std::string> logLines;
-  DebugLog log{[] { return 0.0; }, true,
-               [this](std::string_view line) { logLines.emplace_back(line); }};
-  Files files{VT_SOURCE_RESOURCES, documents.path(), log};
-  Scaling layout;
-  Globals globals;
-  GraphicSheetsInterface gsi{files, engine.pictures(), engine.timers()};
-  TileFonts fonts = makeTileFonts(files, engine.pictures());
-  TextFactories text{fonts, layout};
-  WidgetContext ui{engine, globals, layout, gsi, text};
   EngineScheduler scheduler{engine.timers()};
   RecordingEventLog events{scheduler};
   DynamicLevelGameData progress{files, log, content.catalogue, events, scheduler};

@@ -217,11 +217,7 @@ TEST_F(FrontScreenTest, LinkSwitchWaitsForTheSwitchUnderWay) {
 }
 
 TEST_F(FrontScreenTest, LinkSwitchWhileADialogIsOpenClosesItAndShowsOneScreen) {
-  w.globals.currentJourney = test::kTutorial;
-  w.globals.currentLevel = test::kFirstSteps;
-  w.globals.currentGame = "01Start";
-  w.front().switchTo("SINGLEGAME");
-  w.engine.advance(250);
+  w.openGame(test::kTutorial, test::kFirstSteps, "01Start");
   w.tap("solution ?", "SINGLEGAME");
   w.engine.advance(250);
   ASSERT_TRUE(w.engine.scenes().overlay().has_value());

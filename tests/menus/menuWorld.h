@@ -15,20 +15,14 @@
 #include "engine/particle_kit.h"
 #include "foundation/appLinks.h"
 #include "foundation/backKey.h"
-#include "foundation/dbug.h"
 #include "foundation/engineScheduler.h"
-#include "foundation/files.h"
-#include "foundation/globals.h"
-#include "foundation/scaling.h"
-#include "graphics/graphicSheetsInterface.h"
-#include "graphics/tileFont.h"
-#include "graphics/widgetContext.h"
 #include "menus/instructionBrowser.h"
 #include "menus/menuContext.h"
 #include "menus/menuScene.h"
 #include "model/appLinkTargets.h"
 #include "model/dynamicLevelGameData.h"
 #include "model/staticLevelGameData.h"
+#include "support/contentWidgets.h"
 #include "support/recordingEventLog.h"
 #include "support/tempFolder.h"
 
@@ -44,12 +38,26 @@ struct GameStandIn : Scene {
   }
 };
 
+// The documents folder and the host that holds the engine, made before the widget kit on them.
+template <class Host>
+struct MenuHost {
+  explicit MenuHost(std::shared_ptr<TempFolder> docs) : documents(std::move(docs)) {}
+
+  std::shared_ptr<TempFolder> documents;
+  Host world;
+  Engine& engine = world.engine;
+};
+
 // Everything the menus need, made over one documents folder (a fresh one unless given), on a
 // host that holds the engine (the headless one, or the SDL one for pictures).
 template <class Host>
-struct BasicMenuWorld {
+struct BasicMenuWorld : MenuHost<Host>, ContentWidgets {
+  using MenuHost<Host>::documents;
+  using MenuHost<Host>::world;
+  using MenuHost<Host>::engine;
+
   explicit BasicMenuWorld(std::shared_ptr<TempFolder> docs = std::make_shared<TempFolder>())
-      : documents(std::move(docs)) {
+      : MenuHost<Host>(std::move(docs)), ContentWidgets(engine, documents->path()) {
     globals.Sounds["button"] = *engine.audio().load("nav_sounds/button.mp3");
     globals.settings.emplace(files, log, "settings.txt", settingsDefaults(), clock());
     globals.fbdata.emplace(files, log, "fbdata.txt", fbdataDefaults(), clock());
@@ -88,6 +96,14 @@ struct BasicMenuWorld {
   void openMenu() {
     engine.scenes().go(kMenuScene);
     engine.advance(150);
+  }
+  // Makes a game the current one and switches to its pre-game screen, letting the slide end.
+  void openGame(const std::string& journey, const std::string& level, const std::string& game) {
+    globals.currentJourney = journey;
+    globals.currentLevel = level;
+    globals.currentGame = game;
+    front().switchTo("SINGLEGAME");
+    engine.advance(250);
   }
   FrontScreen& front() const { return *dynamic_cast<FrontScreen*>(globals.fscreen); }
   // The key shown, once nothing is fading.
@@ -143,17 +159,6 @@ struct BasicMenuWorld {
   }
 
   std::int64_t wallSeconds = 1'800'000'000;
-  std::shared_ptr<TempFolder> documents;
-  Host world;
-  Engine& engine = world.engine;
-  DebugLog log{[] { return 0.0; }, false};
-  Files files{VT_SOURCE_RESOURCES, documents->path(), log};
-  Scaling layout;
-  Globals globals;
-  GraphicSheetsInterface gsi{files, engine.pictures(), engine.timers()};
-  TileFonts fonts = makeTileFonts(files, engine.pictures());
-  TextFactories text{fonts, layout};
-  WidgetContext ui{engine, globals, layout, gsi, text};
   EngineScheduler scheduler{engine.timers()};
   RecordingEventLog events{scheduler};
   StaticLevelGameData catalogue{files, log};

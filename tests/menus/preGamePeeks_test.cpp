@@ -42,11 +42,7 @@ class PreGamePeeksTest : public ::testing::Test {
     w.openMenu();
   }
   void open(const std::string& journey, const std::string& level, const std::string& game) {
-    w.globals.currentJourney = journey;
-    w.globals.currentLevel = level;
-    w.globals.currentGame = game;
-    w.front().switchTo("SINGLEGAME");
-    w.engine.advance(250);
+    w.openGame(journey, level, game);
   }
   void daisy() { open(test::kMeadow, test::kDaisy, "01Daisy"); }
   // Taps an example button and waits for the screen's fade-out and the overlay.

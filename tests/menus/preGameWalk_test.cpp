@@ -111,11 +111,7 @@ class PreGameWalk : public ::testing::Test {
 TEST_F(PreGameWalk, ExamplesPeeksStatisticsAndTheSocialScreens) {
   // The player's best is 10: the example of 10 is free, the one of 32 costs a peek.
   w.progress.setGameDetails(test::kMeadow, test::kDaisy, "01Daisy", 10, "COMP");
-  w.globals.currentJourney = test::kMeadow;
-  w.globals.currentLevel = test::kDaisy;
-  w.globals.currentGame = "01Daisy";
-  w.front().switchTo("SINGLEGAME");
-  w.engine.advance(250);
+  w.openGame(test::kMeadow, test::kDaisy, "01Daisy");
 
   until([&] { return !rowTexts().empty(); });
   EXPECT_EQ(rowTexts(), std::vector<std::string>{"29%"});

@@ -23,11 +23,7 @@ class SingleGameTest : public ::testing::Test {
     w.openMenu();
   }
   void open(const std::string& journey, const std::string& level, const std::string& game) {
-    w.globals.currentJourney = journey;
-    w.globals.currentLevel = level;
-    w.globals.currentGame = game;
-    w.front().switchTo("SINGLEGAME");
-    w.engine.advance(250);
+    w.openGame(journey, level, game);
   }
   Group& content() {
     return *dynamic_cast<SubSceneSingleGame&>(w.front().subScreen("SINGLEGAME")).content();

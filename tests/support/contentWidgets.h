@@ -1,9 +1,11 @@
 #pragma once
 // The game's widget kit over the shipped content and a documents folder, on a given engine: the
 // resource reader, layout, globals, sheets, tile fonts, text factories and the widget context that
-// every widget takes. Test worlds derive from it after the base that owns their engine.
+// every widget takes. Test worlds derive from it after the base that owns their engine. The log
+// is a quiet one unless the world brings its own (one that collects its lines, say).
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/engine.h"
 #include "foundation/dbug.h"
@@ -19,12 +21,15 @@ namespace vt::test {
 
 struct ContentWidgets {
   ContentWidgets(Engine& engine, const std::filesystem::path& documents)
-      : files{VT_SOURCE_RESOURCES, documents, log},
+      : ContentWidgets(engine, documents, DebugLog{[] { return 0.0; }, false}) {}
+  ContentWidgets(Engine& engine, const std::filesystem::path& documents, DebugLog ownLog)
+      : log{std::move(ownLog)},
+        files{VT_SOURCE_RESOURCES, documents, log},
         gsi{files, engine.pictures(), engine.timers()},
         fonts{makeTileFonts(files, engine.pictures())},
         ui{engine, globals, layout, gsi, text} {}
 
-  DebugLog log{[] { return 0.0; }, false};
+  DebugLog log;
   Files files;
   Scaling layout;
   Globals globals;

@@ -97,6 +97,18 @@ class Soak {
     finger().tapAt({box->x + box->width / 2, box->y + box->height / 2});
   }
 
+  // Scrolls a list to the name of a journey, level or game and taps it.
+  bool tapListed(const std::string& what, const std::string& name) {
+    note(what + " " + name);
+    return finger().scrollToText(name) && finger().tapText(name);
+  }
+  // A back key from a screen that lists the wrong choices; it always counts as a tap.
+  bool backFrom(const std::string& where) {
+    note("back key from " + where);
+    finger().backKey();
+    return true;
+  }
+
   // Back keys to the main menu, then the menu left to settle.
   void toMainMenu() {
     for (int i = 0; i < 12 && !(w().scene() == kMenuScene && shownKey() == "MENU"); ++i) {
@@ -151,30 +163,18 @@ class Soak {
         note("JOURNEYS");
         tapped = finger().tapText("JOURNEYS");
       } else if (key == "JOURNEYS") {
-        const std::string name = journeyDisplay(t.journey);
-        note("journey " + name);
-        tapped = finger().scrollToText(name) && finger().tapText(name);
+        tapped = tapListed("journey", journeyDisplay(t.journey));
       } else if (key == "LEVELS" && g.currentJourney != t.journey) {
-        note("back key from another journey's levels");
-        finger().backKey();
-        tapped = true;
+        tapped = backFrom("another journey's levels");
       } else if (key == "LEVELS") {
-        const std::string name = levelDisplay(t.level);
-        note("level " + name);
-        tapped = finger().scrollToText(name) && finger().tapText(name);
+        tapped = tapListed("level", levelDisplay(t.level));
       } else if (key == "GAMES" && g.currentLevel != t.level) {
-        note("back key from another level's games");
-        finger().backKey();
-        tapped = true;
+        tapped = backFrom("another level's games");
       } else if (key == "GAMES") {
-        const std::string name =
-            catalogue.getJourneyLevelGameData(t.journey, t.level, t.game).displayName;
-        note("game " + name);
-        tapped = finger().scrollToText(name) && finger().tapText(name);
+        tapped = tapListed(
+            "game", catalogue.getJourneyLevelGameData(t.journey, t.level, t.game).displayName);
       } else if (key == "SINGLEGAME" && g.currentGame != t.game) {
-        note("back key from another game");
-        finger().backKey();
-        tapped = true;
+        tapped = backFrom("another game");
       } else if (key == "SINGLEGAME") {
         const char* button = !fresh                       ? "CONTINUE"
                              : finger().findNamed("PLAY") ? "PLAY"

@@ -16,35 +16,10 @@
 #include "startup/gameApp.h"
 #include "support/fakePlugins.h"
 #include "support/fake_http_client.h"
+#include "support/headlessOrOffscreen.h"
 #include "support/playDriver.h"
 
 namespace vt::test {
-
-// A fixed wall clock, so that every seed and shuffle repeats.
-inline EngineOptions walkClock() {
-  EngineOptions options;
-  options.wallSeconds = [] { return std::int64_t{1767225600}; };
-  return options;
-}
-
-struct WalkHost {
-  WalkHost(bool offscreen, const std::filesystem::path& documents) {
-    if (!offscreen) {
-      headless = std::make_unique<HeadlessPlatform>(320, 426, "simulator");
-      return;
-    }
-    sdl::SdlPlatformOptions options;
-    options.width = 640;
-    options.height = 852;
-    options.documents = documents;
-    options.offscreen = true;
-    sdl = std::make_unique<sdl::SdlPlatform>(options);
-  }
-  Platform platform() { return headless ? headless->platform() : sdl->platform(); }
-
-  std::unique_ptr<HeadlessPlatform> headless;
-  std::unique_ptr<sdl::SdlPlatform> sdl;
-};
 
 struct WalkWorld {
   explicit WalkWorld(const std::filesystem::path& documents, bool offscreen = false)
@@ -81,8 +56,8 @@ struct WalkWorld {
     sdl::savePng(*shot, (folder / (name + ".png")).string());
   }
 
-  WalkHost host;
-  Engine engine{host.platform(), walkClock()};
+  HeadlessOrOffscreen host;
+  Engine engine{host.platform(), fixedClock()};
   FakeHttpClient http;
   FakePlugins fakes;
   std::vector<std::string> console;
