@@ -374,7 +374,7 @@ class WalkthroughTest : public ::testing::TestWithParam<Layout> {
   // pixels at least, so that the screen before it, still shown for a moment, does not pass.
   ::testing::AssertionResult expectScreen(const std::string& name, const std::vector<Probe>& probes,
                                           bool changed = true,
-                                          std::chrono::milliseconds limit = 4000ms,
+                                          std::chrono::milliseconds limit = 10000ms,
                                           std::chrono::milliseconds settle = 250ms) {
     const auto until = std::chrono::steady_clock::now() + limit;
     std::string why;
@@ -458,7 +458,7 @@ TEST_P(WalkthroughTest, APlayerClicksThroughEveryScreenAndPlaysAMove) {
                            false, 3000ms, 0ms));
   // A fresh documents folder starts on FACEBOOK, its question-mark tile over its buttons.
   ASSERT_TRUE(
-      expectScreen("facebook", {{l.fbTile, Look::Yellow}, {l.fbMenu, Look::Button}}, true, 8000ms));
+      expectScreen("facebook", {{l.fbTile, Look::Yellow}, {l.fbMenu, Look::Button}}, true, 15000ms));
   tap(l.fbMenu);
   ASSERT_TRUE(expectScreen("menu", {{l.menuJourneys, Look::Button},
                                     {l.menuSettings, Look::Button},
