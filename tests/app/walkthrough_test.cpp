@@ -457,8 +457,8 @@ TEST_P(WalkthroughTest, APlayerClicksThroughEveryScreenAndPlaysAMove) {
   ASSERT_TRUE(expectScreen("loading", {{corner, Look::Backdrop}, {l.loadingBar, Look::Yellow}},
                            false, 3000ms, 0ms));
   // A fresh documents folder starts on FACEBOOK, its question-mark tile over its buttons.
-  ASSERT_TRUE(
-      expectScreen("facebook", {{l.fbTile, Look::Yellow}, {l.fbMenu, Look::Button}}, true, 15000ms));
+  ASSERT_TRUE(expectScreen("facebook", {{l.fbTile, Look::Yellow}, {l.fbMenu, Look::Button}}, true,
+                           15000ms));
   tap(l.fbMenu);
   ASSERT_TRUE(expectScreen("menu", {{l.menuJourneys, Look::Button},
                                     {l.menuSettings, Look::Button},
