@@ -77,8 +77,8 @@ void totalWipe(const MenuContext& menu) {
   if (const std::optional<std::string> previous = scenes.previous()) scenes.remove(*previous);
   if (menu.cancelRequests) menu.cancelRequests();
 
-  if (menu.social.fbLogout) {
-    menu.social.fbLogout();
+  if (menu.fb != nullptr) {
+    menu.fb->fbLogout();
   } else {
     menu.files.deleteFile(constants::FB_PIC_FILE);
   }

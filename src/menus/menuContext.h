@@ -28,10 +28,8 @@
 
 namespace vt {
 
-// The social-network functions the menus start.
+// The social-network start the menu scene asks for (the rest goes through `fb`).
 struct SocialHooks {
-  // Resets the social-profile keys and removes the profile picture (factory reset).
-  std::function<void()> fbLogout;
   // A log-in without a prompt of the game's own, permission "public_profile" (start key rule).
   std::function<void()> silentLogin;
 };

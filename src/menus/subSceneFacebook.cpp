@@ -91,11 +91,7 @@ void SubSceneFacebook::logout() {
               .image = "Y_question",
               .yesFunc =
                   [m, me, close] {
-                    if (m->fb != nullptr) {
-                      m->fb->fbLogout();
-                    } else if (m->social.fbLogout) {
-                      m->social.fbLogout();
-                    }
+                    if (m->fb != nullptr) m->fb->fbLogout();
                     if (auto* screen = static_cast<SubSceneFacebook*>(me.get())) {
                       screen->reRender();
                     }
