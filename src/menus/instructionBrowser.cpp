@@ -2,14 +2,14 @@
 
 #include <any>
 
-#include "engine/bitmap_text.h"
 #include "base/fatal.h"
+#include "engine/bitmap_text.h"
 #include "engine/image.h"
 #include "engine/shapes.h"
 #include "foundation/backKey.h"
 #include "foundation/constants.h"
-#include "menus/instructionPage.h"
 #include "graphics/mkBack.h"
+#include "menus/instructionPage.h"
 
 namespace vt {
 

@@ -19,7 +19,8 @@ PeekVerdict decidePeek(const ExampleData& example, const PeekFacts& facts) {
                               std::to_string(facts.peekTarget) + "."};
   }
   if (facts.peeks <= 0) {
-    return {Kind::Refuse, "You have no peeks left. Invite more facebook friends to get more peeks."};
+    return {Kind::Refuse,
+            "You have no peeks left. Invite more facebook friends to get more peeks."};
   }
   if (example.score == facts.peekTarget) {
     return {Kind::AskPeek, "Use up a peek to look at solution? You have " +

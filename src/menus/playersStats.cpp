@@ -17,7 +17,9 @@ std::optional<std::int64_t> count(const nlohmann::json& data, const char* key) {
   return n;
 }
 
-int percent(std::int64_t part, std::int64_t whole) { return static_cast<int>(part * 100 / whole); }
+int percent(std::int64_t part, std::int64_t whole) {
+  return static_cast<int>(part * 100 / whole);
+}
 
 }  // namespace
 

@@ -68,7 +68,8 @@ class PopupDialogGA : public Scene {
     answer_ = DialogAnswer::open(ui_.globals);
     answer_->installBackKey(ui_.engine.timers(), p.noFunc ? p.noFunc : p.okFunc);
     if (p.okFunc) {
-      Group& ok = view.insert(subMenuItem(ui_, "OK", answer_->action(p.okFunc), centreX, top + H - 1.2 * T));
+      Group& ok = view.insert(
+          subMenuItem(ui_, "OK", answer_->action(p.okFunc), centreX, top + H - 1.2 * T));
       ok.name = "OK";
       answer_->guardTap(menuItemBox(ok));
     }

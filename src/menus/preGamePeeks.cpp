@@ -22,7 +22,8 @@ void tapExample(SubSceneBase& screen, const MenuContext& menu, const ExampleData
   const PeekVerdict verdict = decidePeek(example, facts);
   switch (verdict.kind) {
     case PeekVerdict::Kind::Show:
-      screen.openOverlay(kExampleSolution, ExampleSolutionParams{example.path, screen.closeOverlay()});
+      screen.openOverlay(kExampleSolution,
+                         ExampleSolutionParams{example.path, screen.closeOverlay()});
       return;
     case PeekVerdict::Kind::Refuse:
       screen.openDialog({.text = verdict.text, .image = "Y_LOCK", .okFunc = screen.closeOverlay()});

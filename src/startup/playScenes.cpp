@@ -9,7 +9,8 @@ namespace vt {
 
 PlayScenes::PlayScenes(PlayScenesDeps deps) : deps_(std::move(deps)) {
   Globals& globals = deps_.ui.globals;
-  if (!globals.static_ || !globals.dynamic) fatal("The scenes need the loaded catalogue and progress.");
+  if (!globals.static_ || !globals.dynamic)
+    fatal("The scenes need the loaded catalogue and progress.");
   SceneManager& scenes = deps_.ui.engine.scenes();
 
   instructions_ = std::make_shared<InstructionBrowser>(deps_.ui, deps_.files, deps_.log);
