@@ -60,12 +60,13 @@ const std::vector<Sheet>& sheets() {
         "Inst_2_1_gs ", "Inst_2_1_gst", "Inst_2_1_stats", "Inst_2_3_levelGames",
         "Inst_2_3_singleGames", "Inst_2_4_lockedLevels", "Inst_2_5_journeyIcons", "Inst_3_1_hint",
         "Inst_3_1_sol", "logo"}},
-      {"on_screen", 508, 128, {"B_BACK",       "B_HOME",         "GB_BACK",     "GB_RETURN",
+      {"on_screen", 508, 178, {"B_BACK",       "B_HOME",         "GB_BACK",     "GB_RETURN",
                                "GB_BACK_ONLY", "GB_RETURN_ONLY", "GB_MIX_ONLY", "STOP",
                                "Y_COMP",       "Y_GS",           "Y_LEFT1",     "Y_LEFT2",
                                "Y_LOCK",       "Y_MT",           "Y_blank",     "easy",
-                               "medium",       "hard",           "exit_icon",   "left1",
-                               "left2",        "left3",          "tutorial"}},
+                               "medium",       "hard",           "harder",      "expert",
+                               "master",       "exit_icon",      "left1",       "left2",
+                               "left3",        "tutorial"}},
       {"vt_man", 338, 510,
        concat({figurePoses("left"),
                figurePoses("right"),
@@ -167,7 +168,7 @@ TEST(SpriteSheets, NamesAreUniqueAcrossAllSheets) {
       ++count;
     }
   }
-  EXPECT_EQ(count, 155u);
+  EXPECT_EQ(count, 158u);
   EXPECT_EQ(names.size(), count);
 }
 
@@ -319,11 +320,11 @@ TEST(SpriteSheets, FramesWithAFixedPlaceAreExactlyThereAtEveryScale) {
        {{2, 2, 48, 48}, {3, 3, 72, 72}, {4, 4, 96, 96}, {6, 6, 144, 144}, {8, 8, 192, 192}}},
       {"on_screen",
        "GB_MIX_ONLY",
-       {{2, 102, 28, 24, 0, 0, 27, 22},
-        {3, 153, 42, 36, 0, 0, 40, 33},
-        {4, 204, 56, 48, 0, 0, 54, 45},
-        {6, 306, 84, 72, 0, 0, 80, 67},
-        {8, 408, 112, 96, 0, 0, 107, 89}}},
+       {{2, 152, 28, 24, 0, 0, 27, 22},
+        {3, 228, 42, 36, 0, 0, 40, 33},
+        {4, 304, 56, 48, 0, 0, 54, 45},
+        {6, 456, 84, 72, 0, 0, 80, 67},
+        {8, 608, 112, 96, 0, 0, 107, 89}}},
       {"vt_man",
        "40_left_vt1",
        {{268, 2, 60, 96, 0, 0, 60, 96},
@@ -361,26 +362,23 @@ TEST(SpriteSheets, FramesWithAFixedPlaceAreExactlyThereAtEveryScale) {
 
 TEST(SpriteSheets, EveryFrameNameTheGameDrawsExists) {
   // Cell pictures of board squares and tiles, and the frames the screens and celebrations name.
-  std::vector<std::string> used = concat({lettersWith("G_"),
-                                          lettersWith("Y_"),
-                                          sheets()[1].frames,
-                                          {"Y_black",        "Y_blank",     "Y_eye",
-                                           "Y_question",     "Y_COMP",      "Y_GS",
-                                           "Y_LEFT1",        "Y_LEFT2",     "Y_LOCK",
-                                           "Y_MT",           "STOP",        "tutorial",
-                                           "easy",           "medium",      "hard",
-                                           "exit_icon",      "left1",       "left2",
-                                           "left3",          "B_BACK",      "B_HOME",
-                                           "GB_BACK",        "GB_RETURN",   "GB_BACK_ONLY",
-                                           "GB_RETURN_ONLY", "GB_MIX_ONLY", "GB_FORWARD_ONLY",
-                                           "facebook",       "hint",        "message",
-                                           "review",         "logo",        "40_vtl1",
-                                           "40_vtl2",        "40_vtl3",     "40_vtr1",
-                                           "40_vtr2",        "40_vtr3",     "40_vtr3b"},
-                                          figurePoses("left"),
-                                          figurePoses("right"),
-                                          sheets()[5].frames,
-                                          sheets()[2].frames});
+  std::vector<std::string> used =
+      concat({lettersWith("G_"),
+              lettersWith("Y_"),
+              sheets()[1].frames,
+              {"Y_black",   "Y_blank",      "Y_eye",          "Y_question",  "Y_COMP",
+               "Y_GS",      "Y_LEFT1",      "Y_LEFT2",        "Y_LOCK",      "Y_MT",
+               "STOP",      "tutorial",     "easy",           "medium",      "hard",
+               "harder",    "expert",       "master",         "exit_icon",   "left1",
+               "left2",     "left3",        "B_BACK",         "B_HOME",      "GB_BACK",
+               "GB_RETURN", "GB_BACK_ONLY", "GB_RETURN_ONLY", "GB_MIX_ONLY", "GB_FORWARD_ONLY",
+               "facebook",  "hint",         "message",        "review",      "logo",
+               "40_vtl1",   "40_vtl2",      "40_vtl3",        "40_vtr1",     "40_vtr2",
+               "40_vtr3",   "40_vtr3b"},
+              figurePoses("left"),
+              figurePoses("right"),
+              sheets()[5].frames,
+              sheets()[2].frames});
   std::map<std::string, json> all;
   for (const Sheet& s : sheets()) all.merge(framesByName(descriptor(s, kScales[0])));
   for (const auto& name : used) EXPECT_TRUE(all.count(name)) << name;

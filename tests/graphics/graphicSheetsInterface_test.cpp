@@ -20,7 +20,7 @@ TEST(Gsi, EveryShippedFrameNameResolvesToItsOwnSheet) {
   test::GraphicsWorld w;
   const std::map<std::string, int> expected = {
       {"GREEN_LETTER_TILES", 31}, {"YELLOW_LETTER_TILES", 29},
-      {"INSTRUCTIONS", 19},       {"GENERAL", 23},
+      {"INSTRUCTIONS", 19},       {"GENERAL", 26},
       {"GRID_SQUARES", 16},       {"VT_MAN", 31},
       {"VT_MAN_EXTRA", 6}};
   std::map<std::string, int> counted;

@@ -239,15 +239,22 @@ void stopSign(const Pen& pen, double cx, double cy, double s, const OutlineFont&
 }
 
 void difficultyBars(const Pen& pen, double cx, double cy, double s, int level) {
-  const Color lit[3] = {hex("#4cc21f"), hex("#ff9d1a"), hex("#ff2a2a")};
+  // Up to three bars, lit green, orange or red as far as the level; beyond three, one bar more
+  // for each level, every bar lit, in deeper colours, drawn narrower to keep the same width.
+  const Color lit[6] = {hex("#4cc21f"), hex("#ff9d1a"), hex("#ff2a2a"),
+                        hex("#c4166a"), hex("#8a2be2"), hex("#3a3aff")};
+  const int bars = std::max(3, level);
   const double u = s / 10;
-  for (int i = 0; i < 3; ++i) {
-    const double h = (3.0 + 2.5 * i) * u;
-    const double x = cx - 4.2 * u + i * 3.0 * u;
+  const double k = 3.0 / bars;  // 1 for three bars
+  for (int i = 0; i < bars; ++i) {
+    const double h = (3.0 + 5.0 * i / (bars - 1)) * u;
+    const double x = cx - 4.2 * u + i * 3.0 * k * u;
     const Color c = i < level ? lit[level - 1] : kWhite.withAlpha(0.35);
-    pen.fill(roundRect(x - 0.15 * u, cy + 4.15 * u - h, 2.7 * u, h + 0.3 * u, 0.7 * u),
+    pen.fill(roundRect(x - 0.15 * u, cy + 4.15 * u - h, 2.7 * k * u, h + 0.3 * u, 0.7 * k * u),
              kOutline.withAlpha(0.8));
-    pen.fill(roundRect(x + 0.15 * u, cy + 4.45 * u - h, 2.1 * u, h - 0.3 * u, 0.5 * u), c);
+    pen.fill(roundRect(x + 0.15 * u, cy + 4.45 * u - h, 2.1 * k * u + 0.3 * (k - 1) * u,
+                       h - 0.3 * u, 0.5 * k * u),
+             c);
   }
 }
 

@@ -137,7 +137,7 @@ SheetSpec gridSquares(const OutlineFont& font) {
 }
 
 SheetSpec onScreen(const OutlineFont& font) {
-  SheetSpec s{"on_screen", {508, 128}, {}, sheetFactors()};
+  SheetSpec s{"on_screen", {508, 178}, {}, sheetFactors()};
   auto& f = s.frames;
   const Color shadow = kDarkBlue.withAlpha(0.6);
   auto shaded = [shadow](auto icon) {
@@ -204,8 +204,9 @@ SheetSpec onScreen(const OutlineFont& font) {
   f.push_back(tile("Y_blank", [](const Pen& pen, double w, double h) {
     drawTileBase(pen, w, h, TileColour::Yellow);
   }));
-  const char* levels[3] = {"easy", "medium", "hard"};
-  for (int i = 0; i < 3; ++i) {
+  // The journeys' pictures: bars as hard as the journey.
+  const char* levels[6] = {"easy", "medium", "hard", "harder", "expert", "master"};
+  for (int i = 0; i < 6; ++i) {
     f.push_back(tile(levels[i], [i](const Pen& pen, double w, double h) {
       difficultyBars(pen, w / 2, h / 2, w * 0.9, i + 1);
     }));
@@ -230,20 +231,22 @@ SheetSpec onScreen(const OutlineFont& font) {
   f.push_back(tile("tutorial", onTile(TileColour::Yellow, [](const Pen& pen, double w, double h) {
                      openBook(pen, w / 2, h * 0.44, w * 0.8);
                    })));
-  // Two rows of tile-size pictures, the exit icon in the last place, the action bar icons below.
+  // Rows of tile-size pictures, the exit icon in the last place of the second, the action bar
+  // icons below.
   std::vector<size_t> tiles;
   for (size_t i = 0; i < f.size(); ++i) {
     if (f[i].size.width == kTile) tiles.push_back(i);
   }
   for (size_t n = 0; n < tiles.size(); ++n) {
-    f[tiles[n]].pin = Point{2 + kStep * int(n % 10), 2 + kStep * int(n / 10)};
+    const size_t slot = n < 19 ? n : n + 1;  // the exit icon keeps slot 19
+    f[tiles[n]].pin = Point{2 + kStep * int(slot % 10), 2 + kStep * int(slot / 10)};
   }
   for (size_t i = 0; i < f.size(); ++i) {
     if (f[i].name == "exit_icon") f[i].pin = Point{2 + kStep * 9, 2 + kStep};
   }
-  f[6].pin = Point{2, 102};   // GB_MIX_ONLY
-  f[4].pin = Point{32, 102};  // GB_BACK_ONLY
-  f[5].pin = Point{62, 102};  // GB_RETURN_ONLY
+  f[6].pin = Point{2, 152};   // GB_MIX_ONLY
+  f[4].pin = Point{32, 152};  // GB_BACK_ONLY
+  f[5].pin = Point{62, 152};  // GB_RETURN_ONLY
   return s;
 }
 
