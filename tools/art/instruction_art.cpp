@@ -147,14 +147,18 @@ void markerTile(const Pen& pen, double x, double y, double size, IconFn icon) {
 
 }  // namespace
 
+// The whole board, 7 by 7 squares, as a game shows it.
+const std::vector<std::string> kRedToBlueBoard = {"R . . . . . .", ". . . . . . .", ". . . . . . .",
+                                                  ". . . . . . .", ". . . . . . .", ". . . . . . .",
+                                                  ". . . . . . B"};
+
 void instRedToBlue(const Pen& pen, double w, double h, const OutlineFont& font) {
-  const auto g = board(pen, 0, 0, w, h,
-                       {"R . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . B"}, font);
-  const Vec2 a = g.centreOf(0, 0), b = g.centreOf(4, 4);
+  const auto g = board(pen, 0, 0, w, h, kRedToBlueBoard, font);
+  const Vec2 a = g.centreOf(0, 0), b = g.centreOf(6, 6);
   pathArrow(pen,
-            {a + Vec2{g.cell * 0.45, g.cell * 0.2}, g.centreOf(1, 2), g.centreOf(3, 2),
+            {a + Vec2{g.cell * 0.45, g.cell * 0.2}, g.centreOf(1, 3), g.centreOf(5, 3),
              b - Vec2{g.cell * 0.55, g.cell * 0.3}},
-            g.cell * 0.14, kWhite);
+            g.cell * 0.2, kWhite);
 }
 
 void instAlreadyYellow(const Pen& pen, double w, double h, const OutlineFont& font) {
@@ -163,7 +167,10 @@ void instAlreadyYellow(const Pen& pen, double w, double h, const OutlineFont& fo
 }
 
 void instMultipleRedBlue(const Pen& pen, double w, double h, const OutlineFont& font) {
-  board(pen, 0, 0, w, h, {"R . . . B", ". . . . .", ". . . . .", ". . . . .", "R . . . B"}, font);
+  board(pen, 0, 0, w, h,
+        {"R . . . . . B", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
+         ". . . . . . .", "R . . . . . B"},
+        font);
 }
 
 void instBet(const Pen& pen, double w, double h, const OutlineFont& font) {
@@ -208,8 +215,7 @@ void instGreenMe(const Pen& pen, double w, double h, const OutlineFont& font) {
 void instTeam(const Pen& pen, double w, double h, const OutlineFont& font) {
   // ONES uses the green O and S; its N joins the yellow ODE below, making NODE down.
   board(pen, 0, 0, w, h,
-        {". . . . .", "g:O y+N y+E g:S .", ". y:O . g:U .", ". y:D . g:N .", ". y:E . . B"},
-        font);
+        {". . . . .", "g:O y+N y+E g:S .", ". y:O . g:U .", ". y:D . g:N .", ". y:E . . B"}, font);
 }
 
 void instMoveTarget(const Pen& pen, double w, double h, const OutlineFont& font) {
@@ -277,15 +283,22 @@ void instLevelGames(const Pen& pen, double w, double h, const OutlineFont& font)
 }
 
 void instSingleGames(const Pen& pen, double w, double h, const OutlineFont& font) {
-  // Games with how hard each is: a name and the difficulty bars.
-  panel(pen, 2, 2, w - 4, h - 4);
-  const char* names[4] = {"GAME 1", "GAME 2", "GAME 3", "GAME 4"};
-  for (int i = 0; i < 4; ++i) {
-    const double y = 8 + i * 24;
-    text(pen, names[i], 7, w - 38, (w - 22) / 2 + 2, y + 9.5);
-    const double dk = 16.0 / 48;
-    difficultyBars(pen.with(Affine::translate(w - 24, y + 1).after(Affine::scaling(dk, dk))), 24,
-                   24, 44, 1 + i % 3);
+  // A level's games as the list draws them: each in its own box, the name, the difficulty line
+  // below it and the status tile under both (not finished, completed, gold star).
+  const char* difficulty[3] = {"DIFFICULTY: EASY (66)", "DIFFICULTY: EASY (84)",
+                               "DIFFICULTY: EASY (89)"};
+  IconFn marks[3] = {
+      [](const Pen&, double, double, double) {},
+      [](const Pen& p, double cx, double cy, double s) { checkMark(p, cx, cy, s, kCheckGreen); },
+      [](const Pen& p, double cx, double cy, double s) { goldStar(p, cx, cy + 1, s); },
+  };
+  const double boxH = (h - 4) / 3;
+  for (int i = 0; i < 3; ++i) {
+    const double y = 2 + i * boxH;
+    panel(pen, 2, y + 1, w - 4, boxH - 2);
+    text(pen, "GAME " + std::to_string(i + 1), 6.5, w - 12, w / 2, y + 7.5);
+    text(pen, difficulty[i], 2.6, w - 14, w / 2, y + 13.5);
+    markerTile(pen, w / 2 - 7.5, y + 17, 15, marks[i]);
   }
   (void)font;
 }
@@ -336,10 +349,11 @@ void instHint(const Pen& pen, double w, double h, const OutlineFont& font) {
 }
 
 void instSolution(const Pen& pen, double w, double h, const OutlineFont& font) {
-  // An example solution's board, WORD on the start square; the peek badge beside it.
+  // An example solution's board: WORD on the start square, then DOES, TREE, and EON with SO
+  // covering the end square, for an example is a finished game. The peek badge beside it.
   const double side = h * 0.75;
   board(pen, 0, 0, side, side,
-        {"y:W y:O y:R y:D .", ". . . y:O .", ". y:T y:R y:E y:E", ". . . y:S .", ". . . . B"},
+        {"y:W y:O y:R y:D .", ". . . y:O .", ". y:T y:R y:E y:E", ". . . y:S y:O", ". . . . y:N"},
         font);
   const double b = w - side - 1;
   const double s = b / 48;
