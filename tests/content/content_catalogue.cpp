@@ -173,10 +173,13 @@ TEST_F(ShippedCatalogue, BestScoreCoversTheExamplesAndTheMoveTargetIsReachable) 
     const nlohmann::json quickest = movesOf(g).at("quickestPlay").at("moves");
     EXPECT_EQ(static_cast<int>(quickest.size()), summary.moveTarget) << g.path();
     EXPECT_EQ(replay(g, quickest).moves, summary.moveTarget) << g.path();
+    // Every game is searched to the end, with enough finished boards for the gold star to mean
+    // something.
+    EXPECT_TRUE(summary.computed) << g.path() << " was not searched to the end";
     if (summary.computed) {
       EXPECT_EQ(summary.hiscore, hiScore) << g.path();
       ASSERT_TRUE(summary.solutions && summary.loscore) << g.path();
-      EXPECT_GE(*summary.solutions, 2) << g.path() << " has only one way through";
+      EXPECT_GE(*summary.solutions, 5) << g.path() << " has too few ways through";
       EXPECT_LE(*summary.loscore, hiScore) << g.path();
       // The gold star asks for a good play, not a perfect one, and not for any finish at all,
       // except on a game of two finished boards, where both earn it.
@@ -215,17 +218,22 @@ TEST_F(ShippedCatalogue, BoardsUseOneEmptySquareEncodingAndLetteredTiles) {
   }
 }
 
-TEST_F(ShippedCatalogue, SavedGameNamesAreUniqueAndLevelsHoldFourToTenGames) {
+TEST_F(ShippedCatalogue, SavedGameNamesAreUniqueAndJourneysHoldThreeToFourLevelsOfFiveToSeven) {
   std::map<std::string, std::string> names;
   for (const GameRef& g : allGames()) {
     const auto [it, fresh] = names.emplace(mkCurrentFilename(g.journey, g.level, g.game), g.path());
     EXPECT_TRUE(fresh) << g.path() << " and " << it->second << " share " << it->first;
   }
-  EXPECT_GE(names.size(), 60u);
-  for (const auto& j : catalogue_->getJourneys()) {
-    for (const auto& l : catalogue_->getJourneyLevels(j)) {
+  EXPECT_GE(names.size(), 120u);
+  const auto journeys = catalogue_->getJourneys();
+  EXPECT_GE(journeys.size(), 7u) << "the tutorial and six journeys";
+  for (std::size_t i = 1; i < journeys.size(); ++i) {  // the tutorial is one level of its own
+    const std::string& j = journeys[i];
+    const auto levels = catalogue_->getJourneyLevels(j);
+    EXPECT_TRUE(levels.size() >= 3 && levels.size() <= 4) << j << " has " << levels.size();
+    for (const auto& l : levels) {
       const auto n = catalogue_->getJourneyLevelGames(j, l).size();
-      EXPECT_TRUE(n >= 4 && n <= 10) << j << "/" << l << " has " << n << " games";
+      EXPECT_TRUE(n >= 5 && n <= 7) << j << "/" << l << " has " << n << " games";
     }
   }
 }
@@ -280,21 +288,30 @@ TEST_F(ShippedCatalogue, TutorialJourneyComesFirstAndTeachesWithTexts) {
   EXPECT_EQ(catalogue_->getJourneyData(journeys.front()).dLow, -1);
 }
 
-TEST_F(ShippedCatalogue, DifficultyNeverFallsAlongAJourney) {
+// The climb: difficulty never falls along a journey, and no game is easier than any game two
+// levels before it, counting levels across the journeys in order.
+TEST_F(ShippedCatalogue, DifficultyClimbsAlongJourneysAndAcrossThem) {
+  std::vector<std::pair<int, int>> levels;  // lowest and highest difficulty of each level
   for (const auto& j : catalogue_->getJourneys()) {
     int last = 0;
     for (const auto& l : catalogue_->getJourneyLevels(j)) {
+      auto& [lo, hi] = levels.emplace_back(1 << 30, 0);
       for (const auto& g : catalogue_->getJourneyLevelGames(j, l)) {
         const auto d = catalogue_->getJourneyLevelGameData(j, l, g).difficulty;
         ASSERT_TRUE(d.has_value()) << j << "/" << l << "/" << g;
         EXPECT_GE(*d, last) << j << "/" << l << "/" << g;
         last = *d;
+        lo = std::min(lo, *d);
+        hi = std::max(hi, *d);
+      }
+      if (levels.size() > 2) {
+        EXPECT_GE(lo, levels[levels.size() - 3].second) << j << "/" << l;
       }
     }
   }
 }
 
-TEST_F(ShippedCatalogue, JourneyPicturesAreFramesOfTheSpriteSheets) {
+TEST_F(ShippedCatalogue, EachJourneyHasAPictureOfItsOwnFromTheSpriteSheets) {
   std::set<std::string> frames;
   for (const auto& entry : fs::directory_iterator(fs::path(VT_SOURCE_RESOURCES) / "image_sheets")) {
     const std::string name = entry.path().filename().string();
@@ -304,12 +321,15 @@ TEST_F(ShippedCatalogue, JourneyPicturesAreFramesOfTheSpriteSheets) {
     ASSERT_FALSE(sheet.is_discarded()) << name;
     for (const auto& [frame, index] : sheet.at("frameIndex").items()) frames.insert(frame);
   }
+  std::map<std::string, std::string> shownBy;
   for (const auto& j : catalogue_->getJourneys()) {
     const auto& image = catalogue_->getJourneyData(j).image;
     ASSERT_TRUE(image.has_value()) << j << " has no picture";
     std::string frame = *image;
     if (frame.ends_with(".png")) frame.resize(frame.size() - 4);
     EXPECT_TRUE(frames.contains(frame)) << j << " shows " << *image << ", which no sheet holds";
+    const auto [it, own] = shownBy.emplace(frame, j);
+    EXPECT_TRUE(own) << j << " shows the picture of " << it->second;
   }
 }
 

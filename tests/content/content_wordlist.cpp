@@ -1,7 +1,8 @@
-// The shipped word list and every text a player meets: no word is offensive by the maintained
-// offensive-words list or our own additions (read from the word-list tool's sources themselves),
-// no shipped word is an entry the tool leaves out as no word, and both British and American
-// spellings are accepted.
+// The shipped word list and every text a player meets, judged by the word-list tool's own lists
+// and rules: no word is offensive (the maintained offensive-words list and our additions, each
+// word with its family, less the allow-list), no shipped word is an entry the tool leaves out as
+// no word, no board the game hands out shows a word kept off such boards, and both British and
+// American spellings are accepted.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "../../tools/wordlist/wordPolicy.h"
 
 namespace vt {
 namespace {
@@ -32,48 +35,6 @@ std::string readAll(const fs::path& file) {
 std::string lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
-}
-
-bool isLowerWord(const std::string& w) {
-  return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
-// The entries of one of the tool's lists: one per line, "#" starts a comment.
-std::set<std::string> listEntries(const fs::path& file) {
-  std::set<std::string> entries;
-  std::istringstream in(readAll(file));
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream words(line.substr(0, line.find('#')));
-    std::string word;
-    if (words >> word) entries.insert(word);
-  }
-  return entries;
-}
-
-// Every offensive word: the maintained list's single words and our additions, each with its
-// plurals (+s; +es after s, x, z, ch, sh and o; a y after a consonant to ies).
-std::set<std::string> offensiveWords() {
-  std::set<std::string> base = listEntries(kWordlistTool / "offensive.txt");
-  const nlohmann::json source =
-      nlohmann::json::parse(readAll(kWordlistTool / "node_modules/naughty-words/en.json"));
-  EXPECT_GT(source.size(), 300u) << "the maintained list is missing or cut short";
-  for (const auto& entry : source) {
-    const std::string word = lower(entry.get<std::string>());
-    if (isLowerWord(word)) base.insert(word);
-  }
-  std::set<std::string> all = base;
-  for (const std::string& w : base) {
-    all.insert(w + "s");
-    if (std::string("sxzo").find(w.back()) != std::string::npos || w.ends_with("ch") ||
-        w.ends_with("sh")) {
-      all.insert(w + "es");
-    }
-    if (w.size() > 1 && w.back() == 'y' &&
-        std::string("aeiou").find(w[w.size() - 2]) == std::string::npos) {
-      all.insert(w.substr(0, w.size() - 1) + "ies");
-    }
-  }
-  return all;
 }
 
 std::vector<std::string> shippedWords() {
@@ -134,20 +95,23 @@ std::vector<std::string> textWords(const std::string& text) {
 class WordList : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    offensive_ = new std::set<std::string>(offensiveWords());
+    policy_ = new wordpolicy::WordPolicy(wordpolicy::readWordPolicy(kWordlistTool));
+    offensive_ = &policy_->blocked;
     words_ = new std::set<std::string>();
     for (const std::string& w : shippedWords()) words_->insert(w);
   }
   static void TearDownTestSuite() {
-    delete offensive_;
+    delete policy_;
     delete words_;
   }
-  static inline std::set<std::string>* offensive_ = nullptr;
+  static inline wordpolicy::WordPolicy* policy_ = nullptr;
+  static inline const std::set<std::string>* offensive_ = nullptr;
   static inline std::set<std::string>* words_ = nullptr;
 };
 
 TEST_F(WordList, NoShippedWordIsOffensiveOrLeftOutAsNoWord) {
-  const std::set<std::string> noWords = listEntries(kWordlistTool / "exclusions.txt");
+  const std::set<std::string>& noWords = policy_->noWords;
+  ASSERT_GT(offensive_->size(), 1000u) << "the maintained list is missing or cut short";
   ASSERT_GT(words_->size(), 30000u);
   for (const std::string& word : *words_) {
     const std::string w = lower(word);
@@ -156,41 +120,55 @@ TEST_F(WordList, NoShippedWordIsOffensiveOrLeftOutAsNoWord) {
   }
 }
 
-TEST_F(WordList, EveryWordOfAnExampleOrAStartingBoardIsAShippedWordAndNotOffensive) {
+TEST_F(WordList, EveryBoardHandedOutShowsOnlyShippedWordsKeptOnBoards) {
   int boards = 0;
+  const auto checkBoard = [&](const fs::path& file) {
+    const nlohmann::json board = nlohmann::json::parse(readAll(file), nullptr, false);
+    ASSERT_FALSE(board.is_discarded()) << file;
+    ++boards;
+    for (const std::string& w : boardWords(board.at("sg").at("sgrid"))) {
+      std::string upper = w;
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      EXPECT_TRUE(words_->contains(upper)) << file << " shows " << w << ", no word of the list";
+      EXPECT_TRUE(policy_->isShown(w)) << file << " shows " << w;
+    }
+  };
   for (const auto& entry : fs::recursive_directory_iterator(kResources / "data/GRIDS")) {
-    if (!entry.is_directory() || !fs::exists(entry.path() / "x.txt")) continue;
-    // One game: its starting board and its examples.
-    std::vector<std::string> startWords;
-    std::vector<fs::path> examples;
-    for (const auto& file : fs::directory_iterator(entry.path())) {
-      const std::string name = file.path().filename().string();
-      if (name.starts_with("sol_")) examples.push_back(file.path());
-      if (!name.ends_with("_sol") && !name.ends_with("_nocalc")) continue;
-      const nlohmann::json main = nlohmann::json::parse(readAll(file.path()), nullptr, false);
-      ASSERT_FALSE(main.is_discarded()) << file.path();
-      startWords = boardWords(main.at("sg").at("sgrid"));
-      ++boards;
-    }
-    for (const std::string& w : startWords) {
-      EXPECT_FALSE(offensive_->contains(w)) << entry.path() << " starts with " << w;
-    }
-    for (const fs::path& example : examples) {
-      const nlohmann::json file = nlohmann::json::parse(readAll(example), nullptr, false);
-      ASSERT_FALSE(file.is_discarded()) << example;
-      ++boards;
-      for (const std::string& w : boardWords(file.at("sg").at("sgrid"))) {
-        EXPECT_FALSE(offensive_->contains(w)) << example << " shows " << w;
-        // Tiles of the starting board may stand together without spelling a word; every other
-        // run of letters on a finished board is a word the player formed.
-        if (std::find(startWords.begin(), startWords.end(), w) != startWords.end()) continue;
-        std::string upper = w;
-        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        EXPECT_TRUE(words_->contains(upper)) << example << " shows " << w;
-      }
+    if (!entry.is_regular_file() || !fs::exists(entry.path().parent_path() / "x.txt")) continue;
+    // A game's starting board (its main file) and its examples.
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("sol_") || name.ends_with("_sol") || name.ends_with("_nocalc")) {
+      checkBoard(entry.path());
     }
   }
   EXPECT_GE(boards, 120);
+}
+
+// The word families: a removed word takes its forms with it, an allowed word brings its forms
+// back, spelling look-alikes of offensive words stay, and crude words stay off handed-out boards.
+TEST_F(WordList, FiltersByWordFamily) {
+  struct Case {
+    const char* word;
+    bool inList;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"SEXIER", false, false},  {"RAPED", false, false},   {"SMUTTY", false, false},
+      {"WILLIES", false, false}, {"PIMPING", false, false}, {"SISSIES", false, false},
+      {"NIGGAZ", false, false},  {"PERVERT", false, false}, {"SEXTANT", true, true},
+      {"ESCORT", true, true},    {"ESCORTS", true, true},   {"EUNUCH", true, true},
+      {"SKEET", true, true},     {"SCAT", true, true},      {"SUCK", true, false},
+      {"SUCKED", true, false},   {"GROPE", true, false},    {"SNATCH", true, false},
+      {"SPICY", true, true},     {"SPICED", true, true},    {"BUTTER", true, true},
+      {"NOBLY", true, true},     {"SHATTER", true, true},   {"PEER", true, true},
+      {"APP", true, true},       {"APPS", true, true},      {"FART", true, false},
+      {"FARTED", true, false},   {"POOP", true, false},     {"POO", true, false},
+      {"PEE", true, false},      {"PEED", true, false},     {"SLAG", true, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(words_->contains(c.word), c.inList) << c.word;
+    EXPECT_EQ(policy_->isShown(lower(c.word)), c.shown) << c.word;
+  }
 }
 
 TEST_F(WordList, InstructionPagesAndCatalogueTextsUseNoOffensiveWord) {

@@ -370,8 +370,8 @@ TEST(CompleteSequence, NewReadsTheCatalogueAndNeedsEveryArgument) {
   // A game's own name and count win over its level's and its journey's.
   auto hedgehog = CompleteSequence::create(catalogue, "02J_MEADOW_WALKS", "20GROUP_HEDGEROW",
                                            "05Hedgehog", true, 0, &w.view, &w.store, deps);
-  EXPECT_EQ(hedgehog->sequence(), "SPARKLES_QUORVEL");
-  EXPECT_EQ(sequenceCount(hedgehog->sequenceData()), 3);
+  EXPECT_EQ(hedgehog->sequence(), "FALLING_DOWN");
+  EXPECT_EQ(sequenceCount(hedgehog->sequenceData()), 2);
 }
 
 }  // namespace

@@ -318,9 +318,9 @@ TEST(GameScene, AShippedGamePlayedToItsLastMoveEndsOnItsExamplesBoardAndScore) {
     if (done.display.getMoves() <= done.summary.moveTarget) score += 50;
     done.display.setScoreDataOnly(score);
   };
-  test::GameScreenWorld w({.journey = "02J_MEADOW_WALKS",
-                           .level = "30GROUP_MILLPOND",
-                           .game = "04Heron",
+  test::GameScreenWorld w({.journey = "05J_FOREST_DEEP",
+                           .level = "40GROUP_HEARTWOOD",
+                           .game = "03Trees",
                            .hook = hook});
   const auto example = w.longestExample();
   ASSERT_GE(example.moves.size(), 10u);
@@ -340,10 +340,10 @@ TEST(GameScene, AShippedGamePlayedToItsLastMoveEndsOnItsExamplesBoardAndScore) {
   EXPECT_TRUE(record.getComplete());
   EXPECT_EQ(record.getScore(), example.score);
   const auto& names = w.content.catalogue.getJourneyLevelGameExamples(
-      "02J_MEADOW_WALKS", "30GROUP_MILLPOND", "04Heron");
+      "05J_FOREST_DEEP", "40GROUP_HEARTWOOD", "03Trees");
   const bool matches = std::any_of(names.begin(), names.end(), [&](const std::string& name) {
     const ExampleData& e = w.content.catalogue.getJourneyLevelGameExampleData(
-        "02J_MEADOW_WALKS", "30GROUP_MILLPOND", "04Heron", name);
+        "05J_FOREST_DEEP", "40GROUP_HEARTWOOD", "03Trees", name);
     return e.score == example.score && e.hash == record.getGrid().getHash();
   });
   EXPECT_TRUE(matches) << record.getGrid().getHash();
@@ -353,7 +353,7 @@ TEST(GameScene, AShippedGamePlayedToItsLastMoveEndsOnItsExamplesBoardAndScore) {
   saved.loadFromDocFile(w.files, w.display().dataFile());
   EXPECT_EQ(saved, record);
   EXPECT_TRUE(
-      w.progress.getGameDetails("02J_MEADOW_WALKS", "30GROUP_MILLPOND", "04Heron").isCurrentGame);
+      w.progress.getGameDetails("05J_FOREST_DEEP", "40GROUP_HEARTWOOD", "03Trees").isCurrentGame);
   EXPECT_EQ(w.display().getScoreDisplayOnly(),
             record.getScore() - (moves <= w.summary().moveTarget ? 50 : 0));
 }
@@ -426,7 +426,7 @@ TEST(GameScene, WordsAnimateAttachWordFirstThenTheMainWordThenTheRest) {
 
 TEST(GameScene, GreenSquaresOfAWordJumpAndEveryOtherSquareSpins) {
   test::GameScreenWorld w(
-      {.journey = "02J_MEADOW_WALKS", .level = "30GROUP_MILLPOND", .game = "04Heron"});
+      {.journey = "05J_FOREST_DEEP", .level = "40GROUP_HEARTWOOD", .game = "03Trees"});
   w.wait(4000);
   w.playMove("22H 32E");  // HE down from the start square
   w.wait(6000);

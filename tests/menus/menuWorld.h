@@ -56,8 +56,10 @@ struct BasicMenuWorld : MenuHost<Host>, ContentWidgets {
   using MenuHost<Host>::world;
   using MenuHost<Host>::engine;
 
-  explicit BasicMenuWorld(std::shared_ptr<TempFolder> docs = std::make_shared<TempFolder>())
-      : MenuHost<Host>(std::move(docs)), ContentWidgets(engine, documents->path()) {
+  explicit BasicMenuWorld(std::shared_ptr<TempFolder> docs = std::make_shared<TempFolder>(),
+                          const std::filesystem::path& resources = VT_SOURCE_RESOURCES)
+      : MenuHost<Host>(std::move(docs)),
+        ContentWidgets(engine, documents->path(), DebugLog{[] { return 0.0; }, false}, resources) {
     globals.Sounds["button"] = *engine.audio().load("nav_sounds/button.mp3");
     globals.settings.emplace(files, log, "settings.txt", settingsDefaults(), clock());
     globals.fbdata.emplace(files, log, "fbdata.txt", fbdataDefaults(), clock());

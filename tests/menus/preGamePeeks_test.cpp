@@ -99,22 +99,22 @@ TEST_F(PreGamePeeksTest, ExampleButtonsFollowThePeekRule) {
     const char* expect;  // "viewer", or a text of the dialog
   };
   const Case cases[] = {
-      {"first above the best costs a peek", 0, "8", "NO", "10",
+      {"first above the best costs a peek", 0, "8", "NO", "5",
        "Use up a peek to look at solution? You have 8 left."},
-      {"above the peek target", 0, "8", "NO", "32",
-       "Your score is too low to peek at this solution, try solution 10."},
-      {"gold star above the best, with peeks", 0, "8", "NO", "60",
+      {"above the peek target", 0, "8", "NO", "11",
+       "Your score is too low to peek at this solution, try solution 5."},
+      {"gold star above the best, with peeks", 0, "8", "NO", "15",
        "This solution cannot be peeked at."},
-      {"no peeks", 0, "0", "NO", "10",
+      {"no peeks", 0, "0", "NO", "5",
        "You have no peeks left. Invite more facebook friends to get more peeks."},
-      {"negative count is none", 0, "-3", "NO", "10", "You have no peeks left."},
-      {"fractional count is none", 0, "2.5", "NO", "10", "You have no peeks left."},
-      {"count that is no number is none", 0, "lots", "NO", "10", "You have no peeks left."},
-      {"below the best is free", 32, "8", "NO", "10", "viewer"},
-      {"equal to the best is free", 32, "8", "NO", "32", "viewer"},
-      {"gold star just above the best", 32, "8", "NO", "60", "This solution cannot be peeked at."},
-      {"every example at or below the best", 80, "0", "NO", "76", "viewer"},
-      {"open door", 0, "0", "YES", "76", "viewer"},
+      {"negative count is none", 0, "-3", "NO", "5", "You have no peeks left."},
+      {"fractional count is none", 0, "2.5", "NO", "5", "You have no peeks left."},
+      {"count that is no number is none", 0, "lots", "NO", "5", "You have no peeks left."},
+      {"below the best is free", 14, "8", "NO", "5", "viewer"},
+      {"equal to the best is free", 14, "8", "NO", "14", "viewer"},
+      {"gold star just above the best", 14, "8", "NO", "15", "This solution cannot be peeked at."},
+      {"every example at or below the best", 80, "0", "NO", "59", "viewer"},
+      {"open door", 0, "0", "YES", "59", "viewer"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -127,9 +127,9 @@ TEST_F(PreGamePeeksTest, ExampleButtonsFollowThePeekRule) {
     if (expect == "viewer") {
       ASSERT_EQ(overlay(), kExampleSolution);
       ASSERT_FALSE(viewer->opened.empty());
-      EXPECT_EQ(viewer->opened.back(), path(c.tap == std::string("10")   ? "sol_10"
-                                            : c.tap == std::string("32") ? "sol_32"
-                                                                         : "sol_76_best"));
+      EXPECT_EQ(viewer->opened.back(), path(c.tap == std::string("5")    ? "sol_5"
+                                            : c.tap == std::string("14") ? "sol_14"
+                                                                         : "sol_59_best"));
       viewer->okFunc();
     } else {
       ASSERT_EQ(overlay(), kPopupDialog);
@@ -154,7 +154,7 @@ TEST_F(PreGamePeeksTest, ATutorialGameShowsEveryExampleFree) {
 TEST_F(PreGamePeeksTest, YesSpendsOnePeekBeforeTheViewerOpensAndOnlyOnce) {
   w.globals.settings->sWrite("EYES_COUNT", 2);
   daisy();
-  example("10");
+  example("5");
   ASSERT_EQ(overlay(), kPopupDialog);
   // YES, a second YES and the back key, all while the question is open.
   w.tap("YES");
@@ -164,7 +164,7 @@ TEST_F(PreGamePeeksTest, YesSpendsOnePeekBeforeTheViewerOpensAndOnlyOnce) {
   EXPECT_EQ(peeks(), "1");
   ASSERT_EQ(overlay(), kExampleSolution);
   ASSERT_EQ(viewer->opened.size(), 1u);
-  EXPECT_EQ(viewer->opened[0], path("sol_10"));
+  EXPECT_EQ(viewer->opened[0], path("sol_5"));
   EXPECT_EQ(viewer->peeksAtOpen[0], "1");
   EXPECT_EQ(w.group("SINGLEGAME").alpha, 0);
   viewer->okFunc();
@@ -173,14 +173,14 @@ TEST_F(PreGamePeeksTest, YesSpendsOnePeekBeforeTheViewerOpensAndOnlyOnce) {
   EXPECT_EQ(w.group("SINGLEGAME").alpha, 1);
 
   // The last peek: the count goes to 0 and the viewer still opens.
-  example("10");
+  example("5");
   EXPECT_TRUE(says("You have 1 left."));
   press("YES", 600);
   EXPECT_EQ(peeks(), "0");
   EXPECT_EQ(overlay(), kExampleSolution);
   viewer->okFunc();
   w.engine.advance(400);
-  example("10");
+  example("5");
   EXPECT_TRUE(says("You have no peeks left."));
 }
 
@@ -188,7 +188,7 @@ TEST_F(PreGamePeeksTest, NoAndTheBackKeyLeaveThePeeksAsTheyWere) {
   daisy();
   for (const bool byKey : {false, true}) {
     SCOPED_TRACE(byKey);
-    example("10");
+    example("5");
     ASSERT_EQ(overlay(), kPopupDialog);
     if (byKey) {
       w.world.backKey();

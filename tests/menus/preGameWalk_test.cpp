@@ -109,20 +109,20 @@ class PreGameWalk : public ::testing::Test {
 };
 
 TEST_F(PreGameWalk, ExamplesPeeksStatisticsAndTheSocialScreens) {
-  // The player's best is 10: the example of 10 is free, the one of 32 costs a peek.
-  w.progress.setGameDetails(test::kMeadow, test::kDaisy, "01Daisy", 10, "COMP");
+  // The player's best is 5: the example of 5 is free, the one of 11 costs a peek.
+  w.progress.setGameDetails(test::kMeadow, test::kDaisy, "01Daisy", 5, "COMP");
   w.openGame(test::kMeadow, test::kDaisy, "01Daisy");
 
   until([&] { return !rowTexts().empty(); });
   EXPECT_EQ(rowTexts(), std::vector<std::string>{"29%"});
 
-  press("solution 10", "SINGLEGAME");
+  press("solution 5", "SINGLEGAME");
   ASSERT_EQ(w.engine.scenes().overlay(), kExampleSolution);
   viewer->okFunc();
   w.engine.advance(400);
   EXPECT_EQ(w.globals.settings->sRead("EYES_COUNT").number(), 8);
 
-  press("solution 32", "SINGLEGAME");
+  press("solution 11", "SINGLEGAME");
   ASSERT_EQ(w.engine.scenes().overlay(), kPopupDialog);
   press("YES");
   EXPECT_EQ(w.engine.scenes().overlay(), kExampleSolution);
@@ -130,7 +130,7 @@ TEST_F(PreGameWalk, ExamplesPeeksStatisticsAndTheSocialScreens) {
   ASSERT_FALSE(viewer->opened.empty());
   EXPECT_EQ(
       viewer->opened.back(),
-      w.catalogue.getJourneyLevelGameExampleData(test::kMeadow, test::kDaisy, "01Daisy", "sol_32")
+      w.catalogue.getJourneyLevelGameExampleData(test::kMeadow, test::kDaisy, "01Daisy", "sol_11")
           .path);
   viewer->okFunc();
   w.engine.advance(400);

@@ -178,8 +178,8 @@ TEST_F(RenderedMenusTest, PeeksStatisticsAndTheSocialScreens) {
   w.engine.advance(300);
 
   const ExampleData example =
-      w.catalogue.getJourneyLevelGameExampleData(test::kMeadow, test::kDaisy, "01Daisy", "sol_10");
-  tapExample(screen, w.menu, example, PeekBuild{false, 0, 10});
+      w.catalogue.getJourneyLevelGameExampleData(test::kMeadow, test::kDaisy, "01Daisy", "sol_5");
+  tapExample(screen, w.menu, example, PeekBuild{false, 0, 5});
   w.engine.advance(300);
   EXPECT_TRUE(save("16_peek_question"));
   w.engine.scenes().hideOverlay();

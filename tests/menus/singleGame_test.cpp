@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "foundation/displayForms.h"
 #include "foundation/textUtils.h"
 #include "menuWorld.h"
@@ -16,9 +22,50 @@ namespace {
 
 using test::MenuWorld;
 
+namespace fs = std::filesystem;
+
+// The shipped resources with one game, Daisy Chain, as a search stopped at its budget writes it:
+// its main file "_nocalc", without the count of solutions and the worst score. Everything but
+// the catalogue is linked; the catalogue is copied. Made once.
+const fs::path& resourcesWithAnUncountedGame() {
+  static test::TempFolder folder;
+  static const fs::path root = [] {
+    const fs::path shipped = VT_SOURCE_RESOURCES;
+    const fs::path out = folder.path() / "resources";
+    fs::create_directories(out / "data");
+    for (const auto& entry : fs::directory_iterator(shipped)) {
+      if (entry.path().filename() != "data") {
+        fs::create_directory_symlink(entry.path(), out / entry.path().filename());
+      }
+    }
+    for (const auto& entry : fs::directory_iterator(shipped / "data")) {
+      if (entry.path().filename() == "GRIDS") continue;
+      fs::create_directory_symlink(entry.path(), out / "data" / entry.path().filename());
+    }
+    fs::copy(shipped / "data/GRIDS", out / "data/GRIDS", fs::copy_options::recursive);
+    const fs::path game = out / "data/GRIDS" / test::kMeadow / test::kDaisy / "01Daisy";
+    std::ifstream in(game / "01Daisy_sol");
+    nlohmann::json main = nlohmann::json::parse(in);
+    in.close();
+    main.erase("solutions");
+    main.erase("loScore");
+    fs::remove(game / "01Daisy_sol");
+    std::ofstream(game / "01Daisy_nocalc") << main.dump();
+    std::ifstream indexIn(game / "index.txt");
+    std::string index{std::istreambuf_iterator<char>(indexIn), std::istreambuf_iterator<char>()};
+    indexIn.close();
+    index.replace(index.find("01Daisy_sol"), 11, "01Daisy_nocalc");
+    std::ofstream(game / "index.txt") << index;
+    return out;
+  }();
+  return root;
+}
+
 class SingleGameTest : public ::testing::Test {
  protected:
-  SingleGameTest() {
+  SingleGameTest() : SingleGameTest(VT_SOURCE_RESOURCES) {}
+  explicit SingleGameTest(const fs::path& resources)
+      : w(std::make_shared<test::TempFolder>(), resources) {
     w.globals.fbdata->sWrite("LOGGED_IN", "DECLINED");
     w.openMenu();
   }
@@ -96,7 +143,7 @@ TEST_F(SingleGameTest, PlainGameShowsTargetsStatisticsAndExamples) {
   EXPECT_NE(MenuWorld::findIn(content(), "NEXT"), nullptr);
   EXPECT_EQ(MenuWorld::findIn(content(), "BACK TO GAMES"), nullptr);
   EXPECT_NE(MenuWorld::findIn(content(), "PLAY"), nullptr);
-  EXPECT_EQ(solutionButtons(), (std::vector<std::string>{"10", "32", "60", "66", "68", "76"}));
+  EXPECT_EQ(solutionButtons(), (std::vector<std::string>{"5", "11", "14", "15", "16", "59"}));
   EXPECT_TRUE(has("YOUR SCORE: 0"));
   EXPECT_NE(w.kit.world().find(kPlaySparkle), nullptr);
   // The buttons spread evenly over the box.
@@ -111,8 +158,13 @@ TEST_F(SingleGameTest, PlainGameShowsTargetsStatisticsAndExamples) {
   }
 }
 
-TEST_F(SingleGameTest, UncountedSolutionsShowQuestionMarksAndTheSupercomputer) {
-  open("03J_HARBOUR_LIGHTS", "10GROUP_ROPE_WALK", "01Bollard");
+class UncountedGameTest : public SingleGameTest {
+ protected:
+  UncountedGameTest() : SingleGameTest(resourcesWithAnUncountedGame()) {}
+};
+
+TEST_F(UncountedGameTest, UncountedSolutionsShowQuestionMarksAndTheSupercomputer) {
+  open(test::kMeadow, test::kDaisy, "01Daisy");
   EXPECT_TRUE(has("SOLUTIONS: ?"));
   EXPECT_TRUE(has("BEST POSSIBLE: ?"));
   w.tap("stats area", "SINGLEGAME");

@@ -1,8 +1,9 @@
 #pragma once
 // The game's widget kit over the shipped content and a documents folder, on a given engine: the
 // resource reader, layout, globals, sheets, tile fonts, text factories and the widget context that
-// every widget takes. Test worlds derive from it after the base that owns their engine. The log
-// is a quiet one unless the world brings its own (one that collects its lines, say).
+// every widget takes (over another resource folder when a test gives one). Test worlds derive from
+// it after the base that owns their engine. The log is a quiet one unless the world brings its own
+// (one that collects its lines, say).
 
 #include <filesystem>
 #include <utility>
@@ -22,9 +23,10 @@ namespace vt::test {
 struct ContentWidgets {
   ContentWidgets(Engine& engine, const std::filesystem::path& documents)
       : ContentWidgets(engine, documents, DebugLog{[] { return 0.0; }, false}) {}
-  ContentWidgets(Engine& engine, const std::filesystem::path& documents, DebugLog ownLog)
+  ContentWidgets(Engine& engine, const std::filesystem::path& documents, DebugLog ownLog,
+                 const std::filesystem::path& resources = VT_SOURCE_RESOURCES)
       : log{std::move(ownLog)},
-        files{VT_SOURCE_RESOURCES, documents, log},
+        files{resources, documents, log},
         gsi{files, engine.pictures(), engine.timers()},
         fonts{makeTileFonts(files, engine.pictures())},
         ui{engine, globals, layout, gsi, text} {}

@@ -67,7 +67,7 @@ void walkAndPlay(WalkWorld& w, const Shot& shot) {
   const GameSummaryData& summary =
       w.globals().static_->getJourneyLevelGameData(kJourney, kLevel, kGame);
   shot("05_games");
-  EXPECT_FALSE(w.finger->shows("HI SCORE: 76"));
+  EXPECT_FALSE(w.finger->shows("HI SCORE: " + std::to_string(bestExample().score)));
   ASSERT_TRUE(w.tapText(summary.displayName, 2000));
   ASSERT_EQ(shownKey(w), "SINGLEGAME");
   EXPECT_TRUE(w.finger->shows("YOUR SCORE: 0"));
@@ -277,7 +277,7 @@ TEST(Walk, EveryShippedGamePlaysToItsEndByItsBestExample) {
       }
     }
   }
-  EXPECT_GE(games, 60);
+  EXPECT_GE(games, 120);
 }
 
 // The walk drawn offscreen, each screen saved under /tmp/e2e-review for review.

@@ -197,7 +197,9 @@ GameSource parseGameSource(const std::string& key, const std::string& text) {
   }
   if (!haveBoard) fatal(key + ": no BOARD");
   if (game.name.empty()) fatal(key + ": no NAME");
-  if (game.difficulty <= 0) fatal(key + ": no LEVEL");
+  const std::string* gs = game.param("GS");
+  const bool tutorial = gs && *gs == "TUT";
+  if (tutorial && game.difficulty <= 0) fatal(key + ": a tutorial game needs its LEVEL");
   if (game.queue.empty()) fatal(key + ": no QUEUE");
   for (const auto& [square, bonus] : bonuses) {
     if (square.size() != 2 || square[0] < '1' || square[0] > '7' || square[1] < '1' ||

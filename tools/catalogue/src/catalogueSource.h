@@ -21,7 +21,7 @@ struct GameSource {
   std::string key;  // the game folder's name
   std::filesystem::path file;
   std::string name;    // "name" of the main file
-  int difficulty = 0;  // "level" of the main file
+  int difficulty = 0;  // "level" of a tutorial game's main file (see statedDifficulty)
   std::vector<char> queue;
   Board board;
   Params params;    // written to x.txt as they stand (GS, EX, TUTORIAL, HINT, ...)

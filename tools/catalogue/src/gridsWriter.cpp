@@ -63,7 +63,7 @@ std::string mainName(const GameSource& game, const SolvedGame& solved) {
 void writeGame(const fs::path& dir, const GameSource& game, const SolvedGame& solved,
                const MoveJudge& judge) {
   std::string index;
-  ordered_json main = {{"name", game.name}, {"level", game.difficulty}};
+  ordered_json main = {{"name", game.name}, {"level", statedDifficulty(game, solved)}};
   if (solved.exhaustive) {
     main["solutions"] = solved.solutions;
     main["hiScore"] = solved.hiScore;
@@ -187,6 +187,21 @@ void writeGrids(const SolvedCatalogue& catalogue, const MoveJudge& judge, const 
   writeText(out / "index.txt", rootIndex);
 }
 
+std::vector<PlottedGame> plottedGames(const SolvedCatalogue& catalogue) {
+  std::vector<PlottedGame> games;
+  int levels = 0;
+  for (std::size_t j = 0; j < catalogue.journeys.size(); ++j) {
+    const JourneySource& journey = catalogue.journeys[j];
+    for (std::size_t l = 0; l < journey.levels.size(); ++l, ++levels) {
+      for (std::size_t g = 0; g < journey.levels[l].games.size(); ++g) {
+        const int d = statedDifficulty(journey.levels[l].games[g], catalogue.solved[j][l][g]);
+        games.push_back({static_cast<int>(j), levels, d});
+      }
+    }
+  }
+  return games;
+}
+
 std::string catalogueTable(const SolvedCatalogue& catalogue) {
   std::ostringstream t;
   t << "# The level catalogue\n\n"
@@ -194,10 +209,13 @@ std::string catalogueTable(const SolvedCatalogue& catalogue) {
     << "earned. Solutions: distinct finished boards; \"?\" where the search stopped at its budget\n"
     << "(the game ships as \"_nocalc\" and the best score is the best found). Seconds: the "
        "solver's\n"
-    << "time for the game on one thread.\n\n"
-    << "| journey | level | game | name | difficulty | moves target | gold star | solutions | best "
-       "score | worst solution | positions | seconds |\n"
-    << "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+    << "time for the game on one thread. The difficulty is computed from the share of finished\n"
+    << "boards that reach the gold star, the gold star against the best score, the moves target\n"
+    << "(the quickest finish) and the fewest moves of a gold-star play (good moves).\n\n"
+    << "| # | journey | level | game | name | difficulty | gold share | gold / best | moves target "
+       "| good moves | gold star | solutions | best score | worst solution | positions | seconds "
+       "|\n"
+    << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   int games = 0;
   int exhaustive = 0;
   double total = 0;
@@ -213,8 +231,12 @@ std::string catalogueTable(const SolvedCatalogue& catalogue) {
         total += s.seconds;
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.2f", s.seconds);
-        t << "| " << journey.key << " | " << level.key << " | " << game.key << " | " << game.name
-          << " | " << game.difficulty << " | " << s.quickest << " | "
+        char share[64];
+        std::snprintf(share, sizeof share, "%.1f %% | %.2f", 100 * s.goldShare,
+                      s.hiScore > 0 ? static_cast<double>(s.goldStar) / s.hiScore : 0.0);
+        t << "| " << games << " | " << journey.key << " | " << level.key << " | " << game.key
+          << " | " << game.name << " | " << statedDifficulty(game, s) << " | " << share << " | "
+          << s.quickest << " | " << s.goodMoves << " | "
           << (s.goldStar == 1 ? std::string("TUT") : std::to_string(s.goldStar)) << " | "
           << (s.exhaustive ? std::to_string(s.solutions) : std::string("?")) << " | " << s.hiScore
           << " | " << (s.exhaustive ? std::to_string(s.loScore) : std::string("?")) << " | "

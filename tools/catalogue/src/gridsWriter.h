@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogueSource.h"
+#include "difficultyPlot.h"
 #include "moveJudge.h"
 #include "solvedGame.h"
 
@@ -24,6 +25,9 @@ void checkCatalogue(const SolvedCatalogue& catalogue);
 
 void writeGrids(const SolvedCatalogue& catalogue, const MoveJudge& judge,
                 const std::filesystem::path& out);
+
+// Every game's stated difficulty in catalogue order, for the difficulty plot.
+std::vector<PlottedGame> plottedGames(const SolvedCatalogue& catalogue);
 
 // The catalogue table in Markdown.
 std::string catalogueTable(const SolvedCatalogue& catalogue);

@@ -13,11 +13,13 @@
 #include <thread>
 #include <vector>
 
-#include "catalogueSource.h"
 #include "base/fatal.h"
+#include "catalogueSource.h"
+#include "difficultyPlot.h"
 #include "gridsWriter.h"
 #include "moveGenerator.h"
 #include "rulesJudge.h"
+#include "shownWords.h"
 #include "solvedGame.h"
 #include "solver.h"
 #include "wordTrie.h"
@@ -34,6 +36,8 @@ constexpr const char* kUsage =
     "  --sources DIR      board sources (default: tools/catalogue/sources)\n"
     "  --resources DIR    resource folder with dict/quorvel.txt (default: resources)\n"
     "  --table FILE       catalogue table (default: tools/catalogue/TABLE.md)\n"
+    "  --plot FILE        difficulty plot (default: tools/catalogue/difficulty.png)\n"
+    "  --wordlist DIR     the word-list tool's lists (default: tools/wordlist)\n"
     "  --threads N        games solved at once (default: 4)\n"
     "  --force            solve again even when up to date\n"
     "  KEY...             solve only games whose key contains one of these texts\n";
@@ -43,6 +47,8 @@ struct Options {
   fs::path sources = fs::path(VT_SOURCE_DIR) / "tools/catalogue/sources";
   fs::path resources = fs::path(VT_SOURCE_DIR) / "resources";
   fs::path table = fs::path(VT_SOURCE_DIR) / "tools/catalogue/TABLE.md";
+  fs::path plot = fs::path(VT_SOURCE_DIR) / "tools/catalogue/difficulty.png";
+  fs::path wordlist = fs::path(VT_SOURCE_DIR) / "tools/wordlist";
   int threads = 4;
   bool force = false;
   std::vector<std::string> keys;
@@ -62,6 +68,10 @@ Options parse(int argc, char** argv) {
       o.resources = value();
     } else if (a == "--table") {
       o.table = value();
+    } else if (a == "--plot") {
+      o.plot = value();
+    } else if (a == "--wordlist") {
+      o.wordlist = value();
     } else if (a == "--threads") {
       o.threads = std::max(1, std::stoi(value()));
     } else if (a == "--force") {
@@ -99,9 +109,30 @@ bool wanted(const Options& o, const GameSource& game) {
   return false;
 }
 
+// The policy of words a handed-out board may show, read once.
+vt::wordpolicy::WordPolicy readPolicy(const Options& o) {
+  try {
+    return vt::wordpolicy::readWordPolicy(o.wordlist);
+  } catch (const std::exception& e) {
+    vt::fatal(e.what());
+  }
+}
+
+// The fingerprint of the word list and of the words kept off handed-out boards: both decide what
+// a solve finds and shows.
+std::string wordStampOf(const Options& o, const vt::wordpolicy::WordPolicy& policy) {
+  std::string unshown;
+  for (const std::string& w : policy.unshown) unshown += w + "\n";
+  return stampOf(readAll(o.resources / "dict/quorvel.txt") + "|" + unshown);
+}
+
 SolvedGame solveOne(const GameSource& game, const std::string& stamp,
-                    const MoveGenerator& generator, const MoveJudge& judge) {
+                    const MoveGenerator& generator, const MoveJudge& judge, const WordTrie& trie,
+                    const vt::wordpolicy::WordPolicy& policy) {
   const auto started = std::chrono::steady_clock::now();
+  if (const std::string run = unfitRun(game.board, trie, policy); !run.empty()) {
+    vt::fatal(game.key + ": the starting board shows " + run + ", which it may not");
+  }
   SolveLimits limits;
   if (game.budget > 0) limits.positions = game.budget;
   const SolveResult result = solve(game.board, game.queue, generator, judge, limits);
@@ -117,7 +148,10 @@ SolvedGame solveOne(const GameSource& game, const std::string& stamp,
   s.quickest = result.quickest;
   s.goldStar = chooseGoldStar(game, result);
   s.positions = result.positions;
-  s.examples = chooseExamples(result, s.goldStar);
+  s.goldShare = goldShareOf(result, s.goldStar);
+  s.goodMoves = goodMovesOf(result, s.goldStar);
+  s.examples = chooseExamples(withShownPlays(game.board, result, trie, policy), s.goldStar);
+  if (s.examples.empty()) vt::fatal(game.key + ": no finished board may be handed out");
   s.quickestPlay = result.quickestPlay;
   s.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return s;
@@ -125,7 +159,8 @@ SolvedGame solveOne(const GameSource& game, const std::string& stamp,
 
 int runSolve(const Options& o) {
   const fs::path words = o.resources / "dict/quorvel.txt";
-  const std::string wordStamp = stampOf(readAll(words));
+  const vt::wordpolicy::WordPolicy policy = readPolicy(o);
+  const std::string wordStamp = wordStampOf(o, policy);
   const WordTrie trie = WordTrie::fromFile(words);
   const MoveGenerator generator(trie);
   const auto judge = makeRulesJudge(o.resources);
@@ -150,7 +185,8 @@ int runSolve(const Options& o) {
     for (std::size_t i = next++; i < todo.size(); i = next++) {
       const GameSource& g = *todo[i];
       try {
-        const SolvedGame s = solveOne(g, stampOf(solveStamp(g) + wordStamp), generator, *judge);
+        const SolvedGame s =
+            solveOne(g, stampOf(solveStamp(g) + wordStamp), generator, *judge, trie, policy);
         writeSolvedGame(solvedPath(g), s);
         std::lock_guard lock(printing);
         std::printf(
@@ -176,7 +212,7 @@ int runSolve(const Options& o) {
 int runWrite(const Options& o) {
   SolvedCatalogue catalogue;
   catalogue.journeys = readCatalogueSources(o.sources);
-  const std::string wordStamp = stampOf(readAll(o.resources / "dict/quorvel.txt"));
+  const std::string wordStamp = wordStampOf(o, readPolicy(o));
   for (const auto& j : catalogue.journeys) {
     auto& js = catalogue.solved.emplace_back();
     for (const auto& l : j.levels) {
@@ -194,7 +230,9 @@ int runWrite(const Options& o) {
   const auto judge = makeRulesJudge(o.resources);
   writeGrids(catalogue, *judge, o.resources / "data/GRIDS");
   std::ofstream(o.table) << catalogueTable(catalogue);
-  std::printf("wrote %s and %s\n", (o.resources / "data/GRIDS").c_str(), o.table.c_str());
+  writeDifficultyPlot(plottedGames(catalogue), o.plot);
+  std::printf("wrote %s, %s and %s\n", (o.resources / "data/GRIDS").c_str(), o.table.c_str(),
+              o.plot.c_str());
   return 0;
 }
 

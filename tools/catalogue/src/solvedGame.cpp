@@ -1,6 +1,7 @@
 #include "solvedGame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -14,6 +15,13 @@ namespace fs = std::filesystem;
 using nlohmann::ordered_json;
 
 namespace {
+
+// The weights of the difficulty's measures (see statedDifficulty).
+constexpr double kDifficultyBase = 0;
+constexpr double kPerRarity = 40;
+constexpr double kPerStrictness = 60;
+constexpr double kPerQuickestMove = 6;
+constexpr double kPerGoodMove = 6;
 
 ordered_json playJson(const Play& play) {
   ordered_json moves = ordered_json::array();
@@ -63,6 +71,8 @@ std::optional<SolvedGame> readSolvedGame(const fs::path& file) {
     s.goldStar = j.at("goldStar").get<int>();
     s.positions = j.at("positions").get<std::int64_t>();
     s.seconds = j.at("seconds").get<double>();
+    s.goldShare = j.value("goldShare", 0.0);  // absent from files of older solves
+    s.goodMoves = j.value("goodMoves", 0);
     for (const auto& e : j.at("examples")) s.examples.push_back(playFrom(e));
     s.quickestPlay = playFrom(j.at("quickestPlay"));
   } catch (const nlohmann::json::exception& e) {
@@ -83,6 +93,8 @@ void writeSolvedGame(const fs::path& file, const SolvedGame& s) {
                           {"goldStar", s.goldStar},
                           {"positions", s.positions},
                           {"seconds", s.seconds},
+                          {"goldShare", s.goldShare},
+                          {"goodMoves", s.goodMoves},
                           {"examples", examples},
                           {"quickestPlay", playJson(s.quickestPlay)}};
   const fs::path temp = fs::path(file).concat(".tmp");
@@ -114,6 +126,32 @@ int chooseGoldStar(const GameSource& game, const SolveResult& result) {
   // Above the worst score where two boards are; where only the best board is above it, every
   // finished board earns the star rather than the single perfect one.
   return std::min(std::max(target, lo + 1), second);
+}
+
+double goldShareOf(const SolveResult& result, int goldStar) {
+  if (result.plays.empty()) return 0;
+  const auto reaching = std::count_if(result.plays.begin(), result.plays.end(),
+                                      [&](const Play& p) { return p.score >= goldStar; });
+  return static_cast<double>(reaching) / static_cast<double>(result.plays.size());
+}
+
+int goodMovesOf(const SolveResult& result, int goldStar) {
+  int fewest = 0;
+  for (const Play& p : result.plays) {
+    const int moves = static_cast<int>(p.moves.size());
+    if (p.score >= goldStar && (fewest == 0 || moves < fewest)) fewest = moves;
+  }
+  return fewest;
+}
+
+int statedDifficulty(const GameSource& game, const SolvedGame& solved) {
+  if (const std::string* gs = game.param("GS"); gs && *gs == "TUT") return game.difficulty;
+  const double rarity = 1.0 - solved.goldShare;
+  const double strictness =
+      solved.hiScore > 0 ? static_cast<double>(solved.goldStar) / solved.hiScore : 1.0;
+  const double d = kDifficultyBase + kPerRarity * rarity + kPerStrictness * strictness +
+                   kPerQuickestMove * solved.quickest + kPerGoodMove * solved.goodMoves;
+  return static_cast<int>(std::lround(d));
 }
 
 std::vector<Play> chooseExamples(const SolveResult& result, int goldStar) {

@@ -25,6 +25,8 @@ struct SolvedGame {
   int goldStar = 0;  // 1 for a tutorial game ("GS:TUT")
   std::int64_t positions = 0;
   double seconds = 0;
+  double goldShare = 0;        // share of the finished boards that reach the gold star
+  int goodMoves = 0;           // fewest moves of a play that reaches the gold star
   std::vector<Play> examples;  // ascending by score, distinct scores, 1 to 6
   Play quickestPlay;
 };
@@ -42,6 +44,17 @@ std::string stampOf(const std::string& text);
 // multiple of 5 while that stays above the worst solution's score. More than one finished board
 // always reaches it.
 int chooseGoldStar(const GameSource& game, const SolveResult& result);
+
+// The share of the finished boards that reach the gold star, and the fewest moves of a play that
+// does.
+double goldShareOf(const SolveResult& result, int goldStar);
+int goodMovesOf(const SolveResult& result, int goldStar);
+
+// The difficulty a game states ("level" of its main file): a tutorial game's is its source's; any
+// other game's is computed from measures of its board, harder as fewer finished boards reach the
+// gold star, as the gold star asks more of the best score, and as the quickest finish and a
+// gold-star play take more moves.
+int statedDifficulty(const GameSource& game, const SolvedGame& solved);
 
 // Up to six plays at distinct scores: the worst and the best solution, the cheapest gold star, the
 // best quickest play, and scores spread between them.

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "catalogueSource.h"
 #include "base/fatal.h"
+#include "catalogueSource.h"
 #include "moveGenerator.h"
 #include "wordTrie.h"
 
@@ -65,7 +65,7 @@ TEST(GameSource, FaultsAreFatalWithTheGameNamed) {
   };
   const Case cases[] = {
       {"LEVEL:90\nQUEUE:AB\n" + board, "g: no NAME"},
-      {"NAME:n\nQUEUE:AB\n" + board, "g: no LEVEL"},
+      {"NAME:n\nGS:TUT\nQUEUE:AB\n" + board, "g: a tutorial game needs its LEVEL"},
       {"NAME:n\nLEVEL:90\n" + board, "g: no QUEUE"},
       {"NAME:n\nLEVEL:90\nQUEUE:AB\n", "g: no BOARD"},
       {"NAME:n\nLEVEL:ninety\nQUEUE:AB\n" + board, "g: 'ninety' is not a number"},
