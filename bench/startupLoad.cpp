@@ -15,7 +15,6 @@
 #include "foundation/dictionary.h"
 #include "foundation/files.h"
 #include "model/staticLevelGameData.h"
-#include "model/wordIndex.h"
 
 namespace {
 
@@ -68,14 +67,6 @@ void wordListAgainstRead(benchmark::State& state) {
                   [&] { benchmark::DoNotOptimize(loadDictionary(files, quietLog())); });
 }
 BENCHMARK(wordListAgainstRead)->Unit(benchmark::kMillisecond);
-
-// The look-up index the move rules build once per game over the loaded list.
-void buildWordIndex(benchmark::State& state) {
-  const Files files(VT_SOURCE_RESOURCES, "/nonexistent", quietLog());
-  const Dictionary dictionary = loadDictionary(files, quietLog());
-  for (auto _ : state) benchmark::DoNotOptimize(WordIndex(dictionary));
-}
-BENCHMARK(buildWordIndex)->Unit(benchmark::kMillisecond);
 
 // The shipped catalogue when there is one, else a made-up tree of 4 journeys x 5 levels x 6
 // games with 3 examples each, written once under the temporary folder.

@@ -210,7 +210,7 @@ void GameScene::play() {
   deps.ui.playSound("button");
 
   const int oldScore = display_->getScore();
-  const PlayRecord scored = rules.wordScoring();
+  const PlayRecord& scored = rules.wordScoring();
   display_->incrementMoves();
   display_->setPlacedTiles(placed);
   const int newScore = oldScore + scored.totalScore;
