@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <memory>
 
 #include "base/fatal.h"
 
@@ -14,57 +15,105 @@ namespace vt {
 namespace {
 
 // Words shorter than this have their group's counter in a flat table; longer ones (rare) in a map.
-constexpr std::size_t kTableLengths = 32;
+constexpr std::size_t kTableLengths = 16;
 
 std::uint64_t keyOf(std::size_t length, char first) {
   return (static_cast<std::uint64_t>(length) << 8) | static_cast<unsigned char>(first);
 }
 
-// Calls f(start, length) for every non-empty line of the text, in order. Line ends are found
-// eight bytes at a time: a byte equal to CR or LF sets its top bit in the mask, without a branch
-// per byte. The test is exact per byte (no borrow runs into the byte above a match), so a VT or
-// FF right after a line end stays part of its word.
-template <class F>
-void forEachWord(std::string_view text, F&& f) {
+// The positions of the text's line ends (CR or LF), and the text's size as a last end. Line ends
+// are found eight bytes at a time: a byte equal to CR or LF sets its top bit in the mask, without
+// a branch per byte. The test is exact per byte (no borrow runs into the byte above a match), so
+// a VT or FF right after a line end stays part of its word. The first two ends of a chunk are
+// written whether or not they are there and the count moves on by the chunk's number of ends,
+// so a line end costs no mispredicted branch; a third or later end of a chunk (words of one or
+// two bytes) is written one by one.
+struct LineEnds {
+  std::unique_ptr<std::uint32_t[]> at;
+  std::size_t count = 0;
+};
+
+LineEnds lineEnds(std::string_view text) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
   constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
   auto zeroBytes = [](std::uint64_t x) { return ~(((x & kLows) + kLows) | x | kLows); };
-  auto word = [&](std::size_t from, std::size_t to) {
-    if (to > from) f(from, to - from);
-  };
-  std::size_t start = 0;
+  // Not zeroed: only the part written is touched.
+  LineEnds ends{std::unique_ptr<std::uint32_t[]>(new std::uint32_t[text.size() + 3]), 0};
+  std::uint32_t* out = ends.at.get();
+  std::size_t n = 0;
   std::size_t at = 0;
   for (; at + 8 <= text.size(); at += 8) {
     std::uint64_t chunk;
     std::memcpy(&chunk, text.data() + at, 8);
-    std::uint64_t ends = zeroBytes(chunk ^ (kOnes * '\n')) | zeroBytes(chunk ^ (kOnes * '\r'));
-    while (ends != 0) {
-      const std::size_t end = at + static_cast<std::size_t>(std::countr_zero(ends)) / 8;
-      word(start, end);
-      start = end + 1;
-      ends &= ends - 1;
+    std::uint64_t mask = zeroBytes(chunk ^ (kOnes * '\n')) | zeroBytes(chunk ^ (kOnes * '\r'));
+    // The mask's bits are the top bits of bytes: one multiply adds them up.
+    const auto found = static_cast<std::size_t>(((mask >> 7) * kOnes) >> 56);
+    const auto base = static_cast<std::uint32_t>(at);
+    out[n] = base + static_cast<std::uint32_t>(std::countr_zero(mask)) / 8;
+    mask &= mask - 1;
+    out[n + 1] = base + static_cast<std::uint32_t>(std::countr_zero(mask)) / 8;
+    mask &= mask - 1;
+    for (std::size_t k = n + 2; mask != 0; ++k, mask &= mask - 1) {
+      out[k] = base + static_cast<std::uint32_t>(std::countr_zero(mask)) / 8;
     }
+    n += found;
   }
   for (; at < text.size(); ++at) {
-    if (text[at] != '\n' && text[at] != '\r') continue;
-    word(start, at);
-    start = at + 1;
+    if (text[at] == '\n' || text[at] == '\r') out[n++] = static_cast<std::uint32_t>(at);
   }
-  word(start, text.size());
+  out[n++] = static_cast<std::uint32_t>(text.size());
+  ends.count = n;
+  return ends;
+}
+
+// Calls f(start, length) for every non-empty line, in order.
+template <class F>
+void forEachWord(const LineEnds& ends, F&& f) {
+  std::uint32_t start = 0;
+  for (std::size_t i = 0; i < ends.count; ++i) {
+    const std::uint32_t end = ends.at[i];
+    if (end > start) f(start, end - start);
+    start = end + 1;
+  }
+}
+
+// Whether the word at a comes after the word at b, both of length bytes. Most words of a group
+// differ within their first eight bytes, which are compared as one big-endian number.
+bool after(std::string_view text, std::size_t a, std::size_t b, std::size_t length) {
+  if (a + 8 <= text.size() && b + 8 <= text.size()) {
+    std::uint64_t x;
+    std::uint64_t y;
+    std::memcpy(&x, text.data() + a, 8);
+    std::memcpy(&y, text.data() + b, 8);
+    if constexpr (std::endian::native == std::endian::little) {
+      x = __builtin_bswap64(x);
+      y = __builtin_bswap64(y);
+    }
+    const std::size_t head = std::min<std::size_t>(length, 8);
+    if (head < 8) {
+      const std::uint64_t mask = ~std::uint64_t{0} << (8 * (8 - head));
+      x &= mask;
+      y &= mask;
+    }
+    if (x != y || length <= 8) return x > y;
+    return std::memcmp(text.data() + a + 8, text.data() + b + 8, length - 8) > 0;
+  }
+  return std::memcmp(text.data() + a, text.data() + b, length) > 0;
 }
 
 }  // namespace
 
-// Two scans of the text: the first counts the words of each group, the second writes each word's
-// start into its group's place in one array (a counting sort, stable, so groups keep file order)
-// and notes a group whose words are not in ascending byte order.
+// Two passes over the words: the first counts the words of each group, the second writes each
+// word's start into its group's place in one array (a counting sort, stable, so groups keep file
+// order) and notes a group whose words are not in ascending byte order.
 Dictionary::Dictionary(std::string text) : text_(std::move(text)) {
   if (text_.size() > std::numeric_limits<std::uint32_t>::max()) {
     fatal("ERROR - the word list is too large.");
   }
+  const LineEnds ends = lineEnds(text_);
   std::array<std::uint32_t, kTableLengths * 256> slots{};
   std::map<std::uint64_t, std::uint32_t> longSlots;
-  forEachWord(text_, [&](std::size_t start, std::size_t length) {
+  forEachWord(ends, [&](std::size_t start, std::size_t length) {
     const std::uint64_t key = keyOf(length, text_[start]);
     if (length < kTableLengths) {
       ++slots[key];
@@ -74,8 +123,7 @@ Dictionary::Dictionary(std::string text) : text_(std::move(text)) {
     ++count_;
   });
 
-  // The counters become the groups' write positions; the group of a table slot is kept beside it.
-  std::array<std::uint32_t, kTableLengths * 256> groupOfSlot;
+  // The counters become the groups' write positions, in key order.
   std::uint32_t next = 0;
   auto open = [&](std::uint64_t key, std::uint32_t& slot) {
     groups_.push_back(Group{key, next, slot, true});
@@ -83,28 +131,35 @@ Dictionary::Dictionary(std::string text) : text_(std::move(text)) {
     slot = groups_.back().begin;
   };
   for (std::size_t key = 0; key < slots.size(); ++key) {
-    if (slots[key] == 0) continue;
-    groupOfSlot[key] = static_cast<std::uint32_t>(groups_.size());
-    open(key, slots[key]);
+    if (slots[key] != 0) open(key, slots[key]);
   }
-  std::map<std::uint64_t, std::uint32_t> longGroups;
-  for (auto& [key, slot] : longSlots) {
-    longGroups[key] = static_cast<std::uint32_t>(groups_.size());
-    open(key, slot);
-  }
+  for (auto& [key, slot] : longSlots) open(key, slot);
 
   starts_.resize(count_);
-  const char* bytes = text_.data();
-  forEachWord(text_, [&](std::size_t start, std::size_t length) {
-    const std::uint64_t key = keyOf(length, bytes[start]);
+  const std::array<std::uint32_t, kTableLengths* 256> begins = slots;
+  const std::map<std::uint64_t, std::uint32_t> longBegins = longSlots;
+  std::array<bool, kTableLengths * 256> unsorted{};
+  std::map<std::uint64_t, bool> longUnsorted;
+  forEachWord(ends, [&](std::size_t start, std::size_t length) {
+    const std::uint64_t key = keyOf(length, text_[start]);
     const bool inTable = length < kTableLengths;
-    const std::uint32_t at = inTable ? slots[key]++ : longSlots[key]++;
+    std::uint32_t& slot = inTable ? slots[key] : longSlots[key];
+    const std::uint32_t at = slot++;
     starts_[at] = static_cast<std::uint32_t>(start);
-    Group& group = groups_[inTable ? groupOfSlot[key] : longGroups[key]];
-    if (at > group.begin && std::memcmp(bytes + starts_[at - 1], bytes + start, length) > 0) {
-      group.sorted = false;
+    // The group's previous word is the one written just before, unless this is its first.
+    const std::uint32_t begin = inTable ? begins[key] : longBegins.at(key);
+    if (at == begin || !after(text_, starts_[at - 1], start, length)) return;
+    if (inTable) {
+      unsorted[key] = true;
+    } else {
+      longUnsorted[key] = true;
     }
   });
+  for (Group& group : groups_) {
+    if (group.key < unsorted.size() ? unsorted[group.key] : longUnsorted.count(group.key) > 0) {
+      group.sorted = false;
+    }
+  }
 }
 
 const Dictionary::Group* Dictionary::group(std::size_t length, char first) const {
