@@ -7,11 +7,11 @@
 # the virtual screen (default 96). Needs Xvfb and xdotool. The program runs at 480x639 on the
 # SDL software renderer with a fresh documents folder; the script clicks from the social-network
 # question to the first tutorial game, lays P L A N E from the start square to the end square,
-# plays it, and lets the celebration run. Every 0.2 s it reads /proc/<pid>/stat (user + system
-# time) and /proc/<pid>/smaps_rollup (Anonymous, Private_Clean + Private_Dirty).
+# plays it (the game's celebration runs), and taps DONE for the completed game's panel. Every 0.2 s it reads /proc/<pid>/stat (user + system
+# time) and /proc/<pid>/smaps_rollup (Anonymous, Private_Clean + Private_Dirty, Rss).
 #
-# Output: one line per phase (menus, game, move, celebration) with its CPU share of one core, then the
-# peak and final anonymous and private memory in MiB. Set VT_MEASURE_SHOTS=DIR to keep a
+# Output: one line per phase (menus, game, move, completed) with its CPU share of one core, then the
+# peak and final anonymous, private and resident memory in MiB. Set VT_MEASURE_SHOTS=DIR to keep a
 # screenshot of the window at the end of each phase (ImageMagick's import) to check the clicks
 # landed. The step waits are generous for a loaded machine; the phases are measured as timed.
 set -euo pipefail
@@ -48,7 +48,7 @@ done
 [[ -n $window ]] || { echo "no window" >&2; cat "$work/program.log" >&2; exit 1; }
 
 ticks=$(getconf CLK_TCK)
-# One sample: seconds since start, CPU seconds, anonymous KiB, private KiB.
+# One sample: seconds since start, CPU seconds, anonymous KiB, private KiB, resident KiB.
 sample() {
   local stat rollup
   stat=$(cat "/proc/$game/stat" 2>/dev/null) || return 0
@@ -56,8 +56,9 @@ sample() {
   local fields=(${stat##*) })
   local cpu=$(((fields[11] + fields[12])))
   awk -v t="$(date +%s.%N)" -v cpu="$cpu" -v hz="$ticks" '
-    /^Anonymous:/ {anon = $2} /^Private_Clean:/ {pc = $2} /^Private_Dirty:/ {pd = $2}
-    END {printf "%s %.3f %d %d\n", t, cpu / hz, anon, pc + pd}' <<<"$rollup"
+    /^Rss:/ {rss = $2} /^Anonymous:/ {anon = $2}
+    /^Private_Clean:/ {pc = $2} /^Private_Dirty:/ {pd = $2}
+    END {printf "%s %.3f %d %d %d\n", t, cpu / hz, anon, pc + pd, rss}' <<<"$rollup"
 }
 (while kill -0 "$game" 2>/dev/null; do sample >>"$samples"; sleep 0.2; done) &
 pids+=($!)
@@ -94,12 +95,10 @@ cells=(126 182 238 294 350)
 for i in 0 1 2 3 4; do drag "${rack[i]}" 494 "${cells[i]}" 246; done
 sleep 1
 mark game
-tap 240 602 4              # PLAY: the word covers the end square and its tiles turn
+tap 240 602 4              # PLAY: the word covers the end square: its tiles turn, the game ends
 mark move
-tap 240 602 4              # DONE: the celebration starts
-mark celebrating
-sleep 10
-mark celebration
+tap 240 602 12             # DONE: the completed game's panel over the falling tiles
+mark completed
 kill "$game" 2>/dev/null || true
 wait "$game" 2>/dev/null || true
 sleep 0.3
@@ -107,7 +106,8 @@ sleep 0.3
 awk -v marks="${marks[*]}" '
   BEGIN {n = split(marks, m, " "); for (i = 1; i < n; i += 2) {name[(i + 1) / 2] = m[i]; at[(i + 1) / 2] = m[i + 1]}; phases = n / 2}
   {t[NR] = $1; cpu[NR] = $2; anon[NR] = $3; priv[NR] = $4
-   if ($3 > peakAnon) peakAnon = $3; if ($4 > peakPriv) peakPriv = $4}
+   if ($3 > peakAnon) peakAnon = $3; if ($4 > peakPriv) peakPriv = $4; if ($5 > peakRss) peakRss = $5
+   rss[NR] = $5}
   END {
     for (p = 2; p <= phases; ++p) {
       first = 0; last = 0
@@ -119,4 +119,5 @@ awk -v marks="${marks[*]}" '
     printf "whole run    %5.1f s  CPU %5.1f %% of a core\n", t[NR] - t[1], 100 * (cpu[NR] - cpu[1]) / (t[NR] - t[1])
     printf "anonymous    peak %6.1f MiB  at the end %6.1f MiB\n", peakAnon / 1024, anon[NR] / 1024
     printf "private      peak %6.1f MiB  at the end %6.1f MiB\n", peakPriv / 1024, priv[NR] / 1024
+    printf "resident     peak %6.1f MiB  at the end %6.1f MiB (shared library pages included)\n", peakRss / 1024, rss[NR] / 1024
   }' "$samples"
