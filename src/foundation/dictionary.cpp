@@ -8,6 +8,10 @@
 #include <map>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/fatal.h"
 
 namespace vt {
@@ -42,6 +46,33 @@ LineEnds lineEnds(std::string_view text) {
   std::uint32_t* out = ends.at.get();
   std::size_t n = 0;
   std::size_t at = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time where the processor compares them at once, the first four ends of a
+  // block written the same way.
+  static constexpr auto kBits = [] {
+    std::array<std::uint8_t, 256> bits{};
+    for (std::size_t i = 0; i < bits.size(); ++i) {
+      bits[i] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(i)));
+    }
+    return bits;
+  }();
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  for (; at + 16 <= text.size(); at += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    auto mask = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr))));
+    const std::size_t found = kBits[mask & 0xFF] + kBits[mask >> 8];
+    const auto base = static_cast<std::uint32_t>(at);
+    for (std::size_t k = 0; k < 4; ++k, mask &= mask - 1) {
+      out[n + k] = base + static_cast<std::uint32_t>(std::countr_zero(mask));
+    }
+    for (std::size_t k = n + 4; mask != 0; ++k, mask &= mask - 1) {
+      out[k] = base + static_cast<std::uint32_t>(std::countr_zero(mask));
+    }
+    n += found;
+  }
+#endif
   for (; at + 8 <= text.size(); at += 8) {
     std::uint64_t chunk;
     std::memcpy(&chunk, text.data() + at, 8);
