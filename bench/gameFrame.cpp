@@ -69,7 +69,7 @@ struct Content {
   HeavyMove heavy = findHeavyMove();
 
   HeavyMove findHeavyMove() const {
-    const vt::WordCheck isWord = vt::dictionaryCheck(dictionary);
+    const vt::WordCheck isWord(dictionary);
     const fs::path sources =
         fs::path(VT_SOURCE_RESOURCES).parent_path() / "tools/catalogue/sources";
     for (const auto& j : catalogue.getJourneys()) {
@@ -128,13 +128,12 @@ struct GameScreen {
     globals.currentLevel = content.heavy.level;
     globals.currentGame = content.heavy.game;
     engine.scenes().add("menu", [] { return std::make_unique<MenuStandIn>(); });
-    vt::addGameScene(engine.scenes(),
-                     vt::GameSceneDeps{.ui = ui,
-                                       .files = files,
-                                       .log = content.log,
-                                       .catalogue = content.catalogue,
-                                       .progress = progress,
-                                       .isWord = vt::dictionaryCheck(content.dictionary)});
+    vt::addGameScene(engine.scenes(), vt::GameSceneDeps{.ui = ui,
+                                                        .files = files,
+                                                        .log = content.log,
+                                                        .catalogue = content.catalogue,
+                                                        .progress = progress,
+                                                        .isWord = content.dictionary});
     engine.scenes().go("menu");
     engine.advance(1);
   }

@@ -1,8 +1,12 @@
-// Start-up loading against the disk: the word list and the level catalogue, each timed beside a
-// plain read of the same bytes in the same run. The "ratio" counter is load time / read time.
-// Run by hand: build/default/bench/bench_startupLoad
+// Start-up loading against the disk: the word list and the level catalogue, each timed beside
+// plain reads of the same bytes in the same run. The "ratio" counter is load time / read time.
+// Run by hand: build/default/bench/bench_startupLoad --benchmark_repetitions=9
+// --benchmark_report_aggregates_only=true (the median rows are the figures).
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -15,7 +19,6 @@
 #include "foundation/dictionary.h"
 #include "foundation/files.h"
 #include "model/staticLevelGameData.h"
-#include "model/wordIndex.h"
 
 namespace {
 
@@ -28,36 +31,65 @@ const DebugLog& quietLog() {
   return log;
 }
 
-std::string readBytes(const fs::path& path) {
+// Two plain reads of a file: through a string stream, and straight into a buffer of the file's
+// size (open, size, read: what a loader cannot beat). The stream grows its buffer by copies
+// whose cost swings with what the allocator holds, so the sized read is the steadier yardstick.
+std::string streamBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return std::move(text).str();
 }
 
+std::string readBytes(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  struct stat info {};
+  std::string bytes;
+  if (::fstat(fd, &info) == 0) {
+    bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+      const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+      if (got <= 0) break;
+      filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+  }
+  ::close(fd);
+  return bytes;
+}
+
 double seconds(Clock::duration d) {
   return std::chrono::duration<double>(d).count();
 }
 
-// Times load() and a read of every file in paths alternately, and reports both and their ratio.
+// Times load() and the two reads of every file in paths in turn, and reports each and the load's
+// ratio to each: "ratio" to the sized read, "stream_ratio" to the string-stream read.
 template <class Load>
 void compareWithRead(benchmark::State& state, const std::vector<fs::path>& paths, Load load) {
   double readTime = 0;
+  double streamTime = 0;
   double loadTime = 0;
   size_t bytes = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
     for (const fs::path& path : paths) bytes += readBytes(path).size();
     const auto read = Clock::now();
+    for (const fs::path& path : paths) benchmark::DoNotOptimize(streamBytes(path).size());
+    const auto streamed = Clock::now();
     load();
     const auto loaded = Clock::now();
     readTime += seconds(read - start);
-    loadTime += seconds(loaded - read);
+    streamTime += seconds(streamed - read);
+    loadTime += seconds(loaded - streamed);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["read_ms"] = readTime / n * 1e3;
+  state.counters["stream_ms"] = streamTime / n * 1e3;
   state.counters["load_ms"] = loadTime / n * 1e3;
   state.counters["ratio"] = loadTime / readTime;
+  state.counters["stream_ratio"] = loadTime / streamTime;
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
 
@@ -68,14 +100,6 @@ void wordListAgainstRead(benchmark::State& state) {
                   [&] { benchmark::DoNotOptimize(loadDictionary(files, quietLog())); });
 }
 BENCHMARK(wordListAgainstRead)->Unit(benchmark::kMillisecond);
-
-// The look-up index the move rules build once per game over the loaded list.
-void buildWordIndex(benchmark::State& state) {
-  const Files files(VT_SOURCE_RESOURCES, "/nonexistent", quietLog());
-  const Dictionary dictionary = loadDictionary(files, quietLog());
-  for (auto _ : state) benchmark::DoNotOptimize(WordIndex(dictionary));
-}
-BENCHMARK(buildWordIndex)->Unit(benchmark::kMillisecond);
 
 // The shipped catalogue when there is one, else a made-up tree of 4 journeys x 5 levels x 6
 // games with 3 examples each, written once under the temporary folder.

@@ -31,17 +31,23 @@ std::optional<std::string> slurp(const std::filesystem::path& path) {
   std::optional<std::string> text;
   struct stat info {};
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    // The size the file had at the open is read straight into place; a file that has grown
+    // since is read on through a small buffer, so the common case copies nothing.
     std::string bytes(static_cast<size_t>(info.st_size), '\0');
     size_t filled = 0;
     bool failed = false;
+    char more[4096];
     for (;;) {
-      if (filled == bytes.size()) bytes.resize(bytes.size() + 4096);
-      const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+      const bool inPlace = filled < bytes.size();
+      char* into = inPlace ? bytes.data() + filled : more;
+      const size_t room = inPlace ? bytes.size() - filled : sizeof more;
+      const ssize_t got = ::read(fd, into, room);
       if (got < 0) {
         failed = true;
         break;
       }
       if (got == 0) break;
+      if (!inPlace) bytes.append(more, static_cast<size_t>(got));
       filled += static_cast<size_t>(got);
     }
     if (!failed) {

@@ -210,7 +210,7 @@ void GameScene::play() {
   deps.ui.playSound("button");
 
   const int oldScore = display_->getScore();
-  const PlayRecord scored = rules.wordScoring();
+  const PlayRecord& scored = rules.wordScoring();
   display_->incrementMoves();
   display_->setPlacedTiles(placed);
   const int newScore = oldScore + scored.totalScore;
@@ -243,7 +243,7 @@ double GameScene::animateWord(const WordRecord& word, double delay) {
   GameDisplay* display = display_.get();
   const TimerId countUp = ui.engine.timers().after(delay, [&store, display, tag, points] {
     store.complete(tag);
-    display->flashMsg("+" + std::to_string(points));
+    display->flashMsg(std::string("+").append(std::to_string(points)));
     display->setScoreDisplayOnly(display->getScoreDisplayOnly() + points);
   });
   store.add(tag, {.timer = countUp, .softAlways = [display, points] {

@@ -92,12 +92,16 @@ void DataGame::loadFromJson(const json& game, std::string_view path) {
   for (int row = 1; row <= GRID_HEIGHT; ++row) {
     for (int col = 1; col <= GRID_WIDTH; ++col) {
       const json& square = (*sgrid)[static_cast<size_t>(row - 1)][static_cast<size_t>(col - 1)];
-      const std::string where = "square " + std::to_string(row) + "," + std::to_string(col);
-      if (!square.is_object() || !square.contains("type") || !square.contains("scoring")) {
-        fatal("Bad " + where + at(path));
-      }
-      grid_.set(row, col, wholeNumber(square["type"], where + " type", path),
-                wholeNumber(square["scoring"], where + " scoring", path),
+      // The square's name goes into an error text only: it is made when one is raised.
+      auto where = [&] { return "square " + std::to_string(row) + "," + std::to_string(col); };
+      const auto type = square.is_object() ? square.find("type") : square.end();
+      const auto scoring = square.is_object() ? square.find("scoring") : square.end();
+      if (type == square.end() || scoring == square.end()) fatal("Bad " + where() + at(path));
+      const auto number = [&](const json& value, const char* what) {
+        if (const auto whole = jsonInt(value)) return *whole;
+        fatal("Bad " + where() + " " + what + at(path));
+      };
+      grid_.set(row, col, number(*type, "type"), number(*scoring, "scoring"),
                 letterOf(square, row, col, path));
     }
   }

@@ -6,24 +6,15 @@ namespace vt {
 
 using namespace constants;
 
-namespace {
-
-void checkSquare(int row, int col) {
+void DataGrid::offBoard(int row, int col) {
   if (row < 1) fatal("row too low");
   if (row > GRID_HEIGHT) fatal("row too high");
   if (col < 1) fatal("col too low");
-  if (col > GRID_WIDTH) fatal("col too high");
+  fatal("col too high");
 }
-
-}  // namespace
 
 DataTile& DataGrid::square(int row, int col) {
-  checkSquare(row, col);
-  return squares_[static_cast<size_t>((row - 1) * GRID_WIDTH + (col - 1))];
-}
-
-const DataTile& DataGrid::square(int row, int col) const {
-  checkSquare(row, col);
+  if (!onBoard(row, col)) offBoard(row, col);
   return squares_[static_cast<size_t>((row - 1) * GRID_WIDTH + (col - 1))];
 }
 
@@ -36,22 +27,18 @@ void DataGrid::setLetter(int row, int col, Letter letter) {
 }
 
 std::tuple<int, int, Letter> DataGrid::get(int row, int col) const {
-  return square(row, col).get();
+  return tile(row, col).get();
 }
 
 Letter DataGrid::getLetter(int row, int col) const {
-  return square(row, col).getLetter();
-}
-
-const DataTile& DataGrid::tile(int row, int col) const {
-  return square(row, col);
+  return tile(row, col).getLetter();
 }
 
 std::string DataGrid::getHash() const {
   std::string hash;
   for (int row = 1; row <= GRID_HEIGHT; ++row) {
     for (int col = 1; col <= GRID_WIDTH; ++col) {
-      const Letter letter = square(row, col).letter;
+      const Letter letter = tile(row, col).letter;
       if (!letter) continue;
       hash += std::to_string(row);
       hash += std::to_string(col);

@@ -2,6 +2,7 @@
 // The 7 x 7 board, addressed [row][col] from 1; row 1 is the top, column 1 the left.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <tuple>
 
@@ -19,7 +20,10 @@ class DataGrid {
   void setLetter(int row, int col, Letter letter);
   std::tuple<int, int, Letter> get(int row, int col) const;
   Letter getLetter(int row, int col) const;
-  const DataTile& tile(int row, int col) const;
+  const DataTile& tile(int row, int col) const {
+    if (!onBoard(row, col)) offBoard(row, col);
+    return squares_[static_cast<std::size_t>((row - 1) * constants::GRID_WIDTH + (col - 1))];
+  }
 
   // Row, column and letter of every square whose letter is present (code 0, " " and "#"
   // included), row by row: "23A24B" for A at 2,3 and B at 2,4.
@@ -32,8 +36,9 @@ class DataGrid {
   bool operator==(const DataGrid&) const = default;
 
  private:
+  // The fatal error for a square off the board.
+  [[noreturn]] static void offBoard(int row, int col);
   DataTile& square(int row, int col);
-  const DataTile& square(int row, int col) const;
 
   std::array<DataTile, constants::GRID_WIDTH * constants::GRID_HEIGHT> squares_{};
 };

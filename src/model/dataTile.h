@@ -28,7 +28,12 @@ struct DataTile {
 
 // The move rules' square tests: a square holds a letter unless its letter is absent, code 0 or
 // " "; it holds a yellow letter when it holds a letter and is not a green square.
-bool holdsLetter(const DataTile& tile);
-bool holdsYellowLetter(const DataTile& tile);
+inline bool holdsLetter(const DataTile& tile) {
+  return tile.letter.has_value() && *tile.letter != constants::NULL_LETTER[0] &&
+         *tile.letter != ' ';
+}
+inline bool holdsYellowLetter(const DataTile& tile) {
+  return holdsLetter(tile) && tile.ttype != constants::TT_GREEN;
+}
 
 }  // namespace vt

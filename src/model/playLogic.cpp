@@ -186,10 +186,9 @@ std::optional<std::vector<RuleEvent>> PlayLogic::throughGreen(bool across) const
   return std::nullopt;
 }
 
-// Reads the word through the tile along one direction of the board after the move; a word of one
-// square is dropped.
-void PlayLogic::readWord(const PlacedTile& tile, int dRow, int dCol,
-                         std::vector<WordRecord>& out) const {
+// The first square of the line of letters through the tile along one direction of the board
+// after the move.
+std::pair<int, int> PlayLogic::wordStart(const PlacedTile& tile, int dRow, int dCol) const {
   int r = tile.gridR;
   int c = tile.gridC;
   while (DataGrid::onBoard(r - dRow, c - dCol) &&
@@ -197,38 +196,64 @@ void PlayLogic::readWord(const PlacedTile& tile, int dRow, int dCol,
     r -= dRow;
     c -= dCol;
   }
+  return {r, c};
+}
+
+// Reads the word that starts at the square along one direction of the board after the move; a
+// word of one square is none.
+std::optional<WordRecord> PlayLogic::readWord(int r, int c, int dRow, int dCol) const {
+  std::size_t length = 0;
+  for (int lr = r, lc = c; DataGrid::onBoard(lr, lc) && holdsLetter(afterDataGrid_.tile(lr, lc));
+       lr += dRow, lc += dCol) {
+    ++length;
+  }
+  if (length < 2) return std::nullopt;
   WordRecord word;
-  for (; DataGrid::onBoard(r, c) && holdsLetter(afterDataGrid_.tile(r, c)); r += dRow, c += dCol) {
+  word.str.resize(length);
+  word.tiles.reserve(length);
+  for (std::size_t i = 0; i < length; ++i, r += dRow, c += dCol) {
     const DataTile& square = afterDataGrid_.tile(r, c);
     const char letter = *square.letter;
-    word.str += letter;
+    word.str[i] = letter;
     word.tiles.push_back(
         {r, c, square.ttype, square.scoring, letter, !holdsLetter(dataGrid_.tile(r, c))});
   }
-  if (word.tiles.size() > 1) out.push_back(std::move(word));
+  return word;
 }
 
 RuleResult PlayLogic::wordLegal() {
   if (!positioned_) fatal("wordLegal needs positionLegal first");
-  std::vector<WordRecord> found;
-  for (const PlacedTile& tile : sortedTiles_) {
-    readWord(tile, 1, 0, found);
-    readWord(tile, 0, 1, found);
-  }
-
-  // A text seen before is dropped and becomes the main text; the last text to repeat wins.
+  // The words through each placed tile, down then across, tile by tile. A text seen before is
+  // dropped and becomes the main text; the last text to repeat wins. A tile inside a kept word of
+  // the same direction reads that word again (the move's own word, met through each of its
+  // tiles): a repeat, known without reading it.
   std::vector<WordRecord> kept;
-  std::optional<std::string> mainText;
-  for (WordRecord& word : found) {
-    const bool seen = std::any_of(kept.begin(), kept.end(),
-                                  [&](const WordRecord& k) { return k.str == word.str; });
-    if (seen) {
-      mainText = word.str;
-    } else {
-      kept.push_back(std::move(word));
+  kept.reserve(2 * sortedTiles_.size());
+  std::optional<std::size_t> mainWord;  // index in kept of the main text
+  for (const PlacedTile& tile : sortedTiles_) {
+    for (const Step& step : {kDown, kRight}) {
+      auto covers = [&](const WordRecord& k) {
+        const WordSquare& head = k.tiles.front();
+        const WordSquare& tail = k.tiles.back();
+        return (k.tiles[1].r != head.r) == (step.dRow != 0) && tile.gridR >= head.r &&
+               tile.gridR <= tail.r && tile.gridC >= head.c && tile.gridC <= tail.c;
+      };
+      auto repeat = std::find_if(kept.begin(), kept.end(), covers);
+      if (repeat == kept.end()) {
+        const std::pair<int, int> start = wordStart(tile, step.dRow, step.dCol);
+        std::optional<WordRecord> word = readWord(start.first, start.second, step.dRow, step.dCol);
+        if (!word) continue;
+        repeat = std::find_if(kept.begin(), kept.end(),
+                              [&](const WordRecord& k) { return k.str == word->str; });
+        if (repeat == kept.end()) {
+          kept.push_back(std::move(*word));
+          continue;
+        }
+      }
+      mainWord = static_cast<std::size_t>(repeat - kept.begin());
     }
   }
-  for (WordRecord& word : kept) word.main = mainText && word.str == *mainText;
+  if (mainWord) kept[*mainWord].main = true;
 
   std::string failing;
   for (const WordRecord& word : kept) {
@@ -245,9 +270,9 @@ RuleResult PlayLogic::wordLegal() {
   return result;
 }
 
-PlayRecord PlayLogic::wordScoring() {
+const PlayRecord& PlayLogic::wordScoring() {
   if (!wordsChecked_) fatal("wordScoring needs a legal wordLegal first");
-  PlayRecord record;
+  PlayRecord& record = play_.emplace();
   record.words = words_;
   for (WordRecord& word : record.words) {
     int sum = 0;
@@ -265,7 +290,6 @@ PlayRecord PlayLogic::wordScoring() {
     word.score = sum * factor;
     record.totalScore += word.score;
   }
-  play_ = record;
   return record;
 }
 

@@ -3,12 +3,13 @@
 // Call positionLegal, wordLegal, wordScoring and checkComplete in that order, stopping at the
 // first illegal result. Rule violations are results, never errors.
 
-#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/dataGrid.h"
+#include "model/wordCheck.h"
 
 namespace vt {
 
@@ -70,18 +71,16 @@ struct PlayRecord {
   bool operator==(const PlayRecord&) const = default;
 };
 
-// True when the text is in the word list.
-using WordCheck = std::function<bool(const std::string&)>;
-
 class PlayLogic {
  public:
-  // An empty list of placed tiles is the fatal "No placed tiles".
+  // An empty list of placed tiles is the fatal "No placed tiles". The word list must outlive
+  // the rules.
   PlayLogic(DataGrid grid, std::vector<PlacedTile> placedTiles, WordCheck isWord);
 
   // moves: legal moves made so far in this game (0 before the first).
   RuleResult positionLegal(int moves);
   RuleResult wordLegal();
-  PlayRecord wordScoring();
+  const PlayRecord& wordScoring();
   bool checkComplete() const;
 
   const DataGrid& dataGrid() const { return dataGrid_; }
@@ -95,7 +94,8 @@ class PlayLogic {
   std::optional<std::vector<RuleEvent>> attachmentEvents(bool across, bool& sawGreen) const;
   std::optional<std::vector<RuleEvent>> greenWalk(int row, int col, int dRow, int dCol) const;
   std::optional<std::vector<RuleEvent>> throughGreen(bool across) const;
-  void readWord(const PlacedTile& tile, int dRow, int dCol, std::vector<WordRecord>& out) const;
+  std::pair<int, int> wordStart(const PlacedTile& tile, int dRow, int dCol) const;
+  std::optional<WordRecord> readWord(int r, int c, int dRow, int dCol) const;
 
   DataGrid dataGrid_;
   std::vector<PlacedTile> placedTiles_;

@@ -1,20 +1,33 @@
 #pragma once
-// The move rules' word-list look-up: a text is valid when it is, byte for byte, one of the list's
-// words. Make one check per game and keep it: each builds its index once.
+// The word list the move rules judge with: a text is valid when it is, byte for byte, one of the
+// list's words. A check is a view: what it looks in must outlive it.
 
-#include "foundation/dbug.h"
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
 #include "foundation/dictionary.h"
-#include "foundation/files.h"
-#include "foundation/globals.h"
-#include "model/playLogic.h"
 
 namespace vt {
 
-// Looks words up in a loaded word list, which must outlive the check.
-WordCheck dictionaryCheck(const Dictionary& dictionary);
+class WordCheck {
+ public:
+  // Looks words up in a loaded word list.
+  WordCheck(const Dictionary& words) : words_(&words) {}
+  WordCheck(Dictionary&&) = delete;
+  // Judges with any test of a text (tests and tools bring their own).
+  template <class Test>
+  requires std::is_invocable_r_v<bool, const Test&, const std::string&> WordCheck(Test test)
+      : test_(std::move(test)) {}
 
-// Looks words up in the registry's word list, loading it on the first look-up when start-up has
-// not loaded it yet. The registry's list must not be replaced while the check lives.
-WordCheck registryWordCheck(Globals& globals, const Files& files, const DebugLog& log);
+  bool operator()(const std::string& text) const {
+    return words_ != nullptr ? words_->contains(text) : test_(text);
+  }
+
+ private:
+  const Dictionary* words_ = nullptr;
+  std::function<bool(const std::string&)> test_;
+};
 
 }  // namespace vt

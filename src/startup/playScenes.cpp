@@ -1,9 +1,9 @@
 #include "startup/playScenes.h"
 
 #include "base/fatal.h"
+#include "foundation/dictionary.h"
 #include "game/popupExampleSolution.h"
 #include "menus/menuScene.h"
-#include "model/wordCheck.h"
 
 namespace vt {
 
@@ -54,13 +54,16 @@ PlayScenes::PlayScenes(PlayScenesDeps deps) : deps_(std::move(deps)) {
       .social = &deps_.plugins.social,
       .rating = &deps_.plugins.rating,
   });
+  // The game scene judges moves with the registry's word list, loaded at start-up; it must not
+  // be replaced while the scenes live.
+  if (!globals.dictionary) globals.dictionary = loadDictionary(deps_.files, deps_.log);
   addGameScene(scenes, GameSceneDeps{
                            .ui = deps_.ui,
                            .files = deps_.files,
                            .log = deps_.log,
                            .catalogue = *globals.static_,
                            .progress = *globals.dynamic,
-                           .isWord = registryWordCheck(globals, deps_.files, deps_.log),
+                           .isWord = *globals.dictionary,
                            .onComplete = makeCompletionHook(*completion_),
                        });
   addExampleSolutionViewer(scenes, deps_.ui, deps_.files);

@@ -94,7 +94,7 @@ class ShippedCatalogue : public ::testing::Test {
     DataGrid grid = summary.getGrid();
     std::vector<char> queue = summary.getLetters();
     Replay result;
-    const WordCheck isWord = dictionaryCheck(*dictionary_);
+    const WordCheck isWord(*dictionary_);
     for (const auto& entry : moveList) {
       const std::string text = entry.get<std::string>();
       const std::vector<PlacedTile> tiles = parseMove(text);

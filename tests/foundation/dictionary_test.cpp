@@ -2,33 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/expectFatal.h"
 #include "support/tempFolder.h"
 
 namespace vt {
 namespace {
 
+using Words = std::vector<std::string_view>;
+
 TEST(Dictionary, BucketsWordsByLengthAndFirstCharacterInFileOrder) {
   const Dictionary dictionary = buildDictionary("CAT\r\nDOG\n\nCOW\n");
-  EXPECT_EQ(dictionary.count, 3u);
-  ASSERT_EQ(dictionary.buckets.size(), 1u);
-  EXPECT_EQ(dictionary.buckets.at(3).at('C'), (std::vector<std::string>{"CAT", "COW"}));
-  EXPECT_EQ(dictionary.buckets.at(3).at('D'), (std::vector<std::string>{"DOG"}));
+  EXPECT_EQ(dictionary.count(), 3u);
+  ASSERT_EQ(dictionary.buckets().size(), 2u);
+  EXPECT_EQ(dictionary.bucket(3, 'C'), (Words{"CAT", "COW"}));
+  EXPECT_EQ(dictionary.bucket(3, 'D'), (Words{"DOG"}));
 }
 
 TEST(Dictionary, SplitsAtEveryLineEndAndKeepsLongWordsAndBlanks) {
   const std::string longWord(70, 'L');
   const Dictionary dictionary =
       buildDictionary("\r\nAB\rCD\n\n\r\r" + longWord + "\nE F\nAX \nLAST");
-  EXPECT_EQ(dictionary.count, 6u);
-  EXPECT_EQ(dictionary.buckets.at(2).at('A'), (std::vector<std::string>{"AB"}));
-  EXPECT_EQ(dictionary.buckets.at(3).at('A'), (std::vector<std::string>{"AX "}));
-  EXPECT_EQ(dictionary.buckets.at(3).at('E'), (std::vector<std::string>{"E F"}));
-  EXPECT_EQ(dictionary.buckets.at(70).at('L'), (std::vector<std::string>{longWord}));
+  EXPECT_EQ(dictionary.count(), 6u);
+  EXPECT_EQ(dictionary.bucket(2, 'A'), (Words{"AB"}));
+  EXPECT_EQ(dictionary.bucket(3, 'A'), (Words{"AX "}));
+  EXPECT_EQ(dictionary.bucket(3, 'E'), (Words{"E F"}));
+  EXPECT_EQ(dictionary.bucket(70, 'L'), (Words{longWord}));
   EXPECT_TRUE(dictionary.contains("LAST"));
   EXPECT_TRUE(dictionary.contains("CD"));
-  EXPECT_EQ(buildDictionary("").count, 0u);
-  EXPECT_EQ(buildDictionary("\n\r\n").count, 0u);
+  EXPECT_EQ(buildDictionary("").count(), 0u);
+  EXPECT_EQ(buildDictionary("\n\r\n").count(), 0u);
 }
 
 // Only CR and LF end a line: the bytes one above them (VT, FF) and any high byte stay in words,
@@ -38,7 +42,7 @@ TEST(Dictionary, OnlyCarriageReturnAndLineFeedEndALine) {
     const std::string lead(pad, 'P');
     const Dictionary dictionary = buildDictionary(lead + "\nAB\n\x0b\x0c\r\x0c\x0b\n\x8a\x8d\nCD");
     SCOPED_TRACE(pad);
-    EXPECT_EQ(dictionary.count, pad == 0 ? 5u : 6u);
+    EXPECT_EQ(dictionary.count(), pad == 0 ? 5u : 6u);
     EXPECT_TRUE(dictionary.contains("AB"));
     EXPECT_TRUE(dictionary.contains("\x0b\x0c"));
     EXPECT_TRUE(dictionary.contains("\x0c\x0b"));
@@ -57,6 +61,45 @@ TEST(Dictionary, LooksUpWordsByteForByte) {
   }
 }
 
+// A group out of byte order is still searched whole: the look-up must not assume a sorted list.
+TEST(Dictionary, FindsWordsOfAListOutOfOrder) {
+  const Dictionary dictionary = buildDictionary("COW\nCAT\nCAB\nDOG\nCAT\nAX\nAB\n");
+  for (const char* word : {"COW", "CAT", "CAB", "DOG", "AX", "AB"}) {
+    EXPECT_TRUE(dictionary.contains(word)) << word;
+  }
+  for (const char* absent : {"CAR", "COX", "CAA", "AA", "AZ"}) {
+    EXPECT_FALSE(dictionary.contains(absent)) << absent;
+  }
+  EXPECT_EQ(dictionary.bucket(3, 'C'), (Words{"COW", "CAT", "CAB", "CAT"}));
+}
+
+// Every look-up answers as a scan of the word's bucket would: each shipped word, and texts one
+// letter longer, shorter or with another first letter.
+TEST(Dictionary, LookUpAnswersAsABucketScanForTheShippedList) {
+  const DebugLog log([] { return 0.0; }, false);
+  const Files files(VT_SOURCE_RESOURCES, "/nonexistent", log);
+  const Dictionary dictionary = loadDictionary(files, log);
+  auto scanned = [&](const std::string& text) {
+    if (text.empty()) return false;
+    const Words words = dictionary.bucket(text.size(), text.front());
+    return std::find(words.begin(), words.end(), text) != words.end();
+  };
+  std::size_t checked = 0;
+  for (const Dictionary::Bucket& bucket : dictionary.buckets()) {
+    for (const std::string_view word : bucket.words) {
+      std::string firstQ(word);
+      firstQ[0] = 'Q';
+      const std::string whole(word);
+      for (const std::string& probe :
+           {whole, whole + "S", whole.substr(0, word.size() - 1), firstQ}) {
+        ASSERT_EQ(dictionary.contains(probe), scanned(probe)) << probe;
+      }
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, dictionary.count());
+}
+
 TEST(Dictionary, LoadsTheWordListAndStopsWhenItIsMissing) {
   test::TempFolder resources;
   test::TempFolder documents;
@@ -65,7 +108,7 @@ TEST(Dictionary, LoadsTheWordListAndStopsWhenItIsMissing) {
   VT_EXPECT_FATAL(loadDictionary(files, log),
                   "ERROR - dictionary file should exist, but does not.");
   resources.write("dict/quorvel.txt", "AA\nAB\n");
-  EXPECT_EQ(loadDictionary(files, log).count, 2u);
+  EXPECT_EQ(loadDictionary(files, log).count(), 2u);
 }
 
 TEST(Dictionary, ShippedWordListHoldsCommonWordsAndNoLetterPlurals) {
@@ -76,9 +119,9 @@ TEST(Dictionary, ShippedWordListHoldsCommonWordsAndNoLetterPlurals) {
     EXPECT_TRUE(dictionary.contains(word));
   for (const char* word : {"CS", "KB", "cat", "A", "ABCDEFGH"})
     EXPECT_FALSE(dictionary.contains(word));
-  for (const auto& [length, byFirst] : dictionary.buckets) {
-    EXPECT_GE(length, 2u);
-    EXPECT_LE(length, 7u);
+  for (const Dictionary::Bucket& bucket : dictionary.buckets()) {
+    EXPECT_GE(bucket.length, 2u);
+    EXPECT_LE(bucket.length, 7u);
   }
 }
 

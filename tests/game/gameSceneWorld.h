@@ -100,7 +100,7 @@ struct GameScreenWorld : GameScreenBase, ContentWidgets {
                                                 .log = log,
                                                 .catalogue = content.catalogue,
                                                 .progress = progress,
-                                                .isWord = dictionaryCheck(content.dictionary),
+                                                .isWord = content.dictionary,
                                                 .onComplete = std::move(hook)});
     engine.scenes().go("menu");
     engine.advance(1);

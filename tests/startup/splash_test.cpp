@@ -82,7 +82,7 @@ TEST(SplashScene, ShowingOpensTheStoresAndLoadsEverythingASecondLater) {
   EXPECT_FALSE(g.dictionary) << "not before 1000 ms";
   world.engine.advance(1);
   ASSERT_TRUE(g.dictionary);
-  EXPECT_GT(g.dictionary->count, 1000u);
+  EXPECT_GT(g.dictionary->count(), 1000u);
   EXPECT_TRUE(g.static_ && g.dynamic && g.gsi && g.TextVarlin && g.Particles);
   for (const auto name : kParticleTypeNames) {
     EXPECT_TRUE(g.Particles->world().hasType(std::string(name))) << name;

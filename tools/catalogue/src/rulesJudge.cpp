@@ -15,7 +15,7 @@ namespace {
 class RulesJudge : public MoveJudge {
  public:
   explicit RulesJudge(Dictionary dictionary)
-      : dictionary_(std::move(dictionary)), isWord_(dictionaryCheck(dictionary_)) {}
+      : dictionary_(std::move(dictionary)), isWord_(dictionary_) {}
 
   Verdict judge(const Board& board, const Move& move, int movesSoFar) const override {
     DataGrid grid;
