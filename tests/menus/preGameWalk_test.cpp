@@ -19,6 +19,7 @@
 #include "plugins/offlinePlugins.h"
 #include "social/fbFuncs.h"
 #include "support/loopback_server.h"
+#include "support/shownAlerts.h"
 
 namespace vt {
 namespace {
@@ -155,8 +156,9 @@ TEST_F(PreGameWalk, ExamplesPeeksStatisticsAndTheSocialScreens) {
   EXPECT_EQ(w.shown(), "RECOMMEND");
   EXPECT_EQ(text("RECOMMEND", "peeks text"), "7");
   press("INVITE FRIENDS", "RECOMMEND");
-  ASSERT_FALSE(w.world.host.system.alerts().empty());
-  EXPECT_EQ(w.world.host.system.alerts().back().text, "Not logged into Facebook");
+  const std::vector<test::ShownAlert> alerts = test::shownAlerts(w.engine);
+  ASSERT_FALSE(alerts.empty());
+  EXPECT_EQ(alerts.back().text, "NOT LOGGED INTO FACEBOOK");
   EXPECT_EQ(w.globals.settings->sRead("EYES_COUNT").number(), 8);  // the simulator's peek
 }
 

@@ -21,11 +21,10 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& options)
     : target_(openTarget(video_, options)),
       pictures_(*target_.renderer()),
       renderer_(*target_.renderer(), pictures_),
-      system_(options.platform, options.documents, target_.sdlWindow(), inWindow()),
+      system_(options.platform, options.documents, inWindow()),
       events_(target_.sdlWindow(), options.width, options.height) {}
 
 void SdlPlatform::endFrame() {
-  system_.update();
   target_.present();
 }
 

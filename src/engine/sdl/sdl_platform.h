@@ -36,7 +36,7 @@ class SdlPlatform {
   SdlPictures& pictures() { return pictures_; }
   SdlAudio& audio() { return audio_; }
   SdlSystem& system() { return system_; }
-  // Once a frame, after the engine's frame: closed alerts call back, the frame is shown.
+  // Once a frame, after the engine's frame: the frame is shown.
   void endFrame();
   // The frame drawn last, before it is shown.
   SurfacePtr capture() const { return target_.capture(); }
