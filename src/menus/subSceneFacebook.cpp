@@ -147,6 +147,7 @@ void SubSceneRecommend::inviteFriends() {
   // The desktop simulator has no friends to ask: every press pays one peek.
   if (menu_.engine().system().isSimulator()) {
     settings.sWrite("EYES_COUNT", peeksHeld(settings.sRead("EYES_COUNT")) + 1);
+    redrawPeeks();
   }
   if (menu_.fbdata().sRead("LOGGED_IN").toText() != "Y") {
     alert("Not logged into Facebook");

@@ -196,8 +196,9 @@ TEST_F(SocialScreensTest, NotLoggedInInviteAndShoutOutOnlyAlert) {
   };
   press("INVITE FRIENDS", "RECOMMEND");
   expectAlert();
-  // The simulator pays one peek for every press of INVITE FRIENDS.
+  // The simulator pays one peek for every press of INVITE FRIENDS, and the panel shows it.
   EXPECT_EQ(peeks(), "9");
+  EXPECT_EQ(text("RECOMMEND", "peeks text"), "9");
   press("SHOUT OUT", "RECOMMEND");
   expectAlert();  // the alert keeps the tap from the screen under it
   answerAlert();
