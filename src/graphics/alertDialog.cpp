@@ -7,7 +7,7 @@
 #include "foundation/constants.h"
 #include "graphics/_subMenuItem.h"
 #include "graphics/dialogAnswer.h"
-#include "graphics/mkBack.h"
+#include "graphics/popupDialog.h"
 
 namespace vt {
 
@@ -19,23 +19,16 @@ void showAlert(const WidgetContext& ui, AlertParams params) {
 
   Group& alert = ui.engine.alertLayer().add<Group>();
   alert.name = "alert";
-  Rect& veil = mkBack(ui.engine.mapping(), l, alert, Color{0, 0, 0});
-  veil.fill.a = 0.5;
-  veil.name = "alert veil";
-  // Nothing under the alert takes a touch or a tap while it is up.
-  veil.onTouch([](const TouchEvent&) { return true; });
-  veil.onTap([](const TapEvent&) { return true; });
-
-  // The general dialog's panel, with the title in the row its picture or tile word takes.
+  // The general dialog's look, with the title in the row its picture or tile word takes.
   auto message = ui.text.largePopupText(params.text, centreX, 0);
   const double H = 1.2 * T + T + message->height() + 2.4 * T;
-  const double top = l.LOCAL_HEIGHT / 2 - H / 2;
-  Rect& panel = alert.add<Rect>(l.LOCAL_WIDTH, H);
-  panel.anchorY = 0;
-  panel.x = centreX;
-  panel.y = top;
-  panel.fill = rgba(constants::COLORS.BACK_BLUE);
-  panel.name = "alert panel";
+  const DialogLook look = dialogLook(ui, alert, H);
+  const double top = look.panel.y;
+  look.panel.name = "alert panel";
+  look.veil.name = "alert veil";
+  // Nothing under the alert takes a touch or a tap while it is up.
+  look.veil.onTouch([](const TouchEvent&) { return true; });
+  look.veil.onTap([](const TapEvent&) { return true; });
 
   BitmapText& title = alert.insert(ui.text.largeMenuText(params.title, centreX, top + 1.2 * T));
   title.name = "alert title";
