@@ -1,5 +1,7 @@
 #include "engine/sdl/sdl_system.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>

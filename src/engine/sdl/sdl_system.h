@@ -4,14 +4,9 @@
 // (tests, headless runs) no browser is opened: a URL is refused. The game draws its alerts in
 // the window; a native box is only for a fatal error (showFatalAlert).
 
-#include <SDL.h>
-
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/platform.h"
 
