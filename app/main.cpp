@@ -34,10 +34,14 @@ constexpr const char* kUsage =
     "  --documents DIR          folder for progress and settings (default: "
     "$XDG_DATA_HOME/vontaro)\n"
     "  --platform NAME          simulator, android or ios (default: simulator)\n"
-    "  --size WxH               window size in device pixels (default: 480x639)\n"
+    "  --size WxH               window size in device pixels (default: the phone's shape, 80 % "
+    "of the display's height)\n"
     "  --quit-after-frames N    quit by itself after N frames, as if the window were closed\n"
     "  --screenshot FILE        save the last frame as a PNG when quitting\n"
-    "  --help                   show this text\n";
+    "  --help                   show this text\n"
+    "  --version                show the program's name and version\n"
+    "  --                       ends the options: what follows is the link, even when it "
+    "begins with -\n";
 
 constexpr int kMinWindowSide = 100;
 constexpr int kMaxWindowSide = 8192;
@@ -46,8 +50,9 @@ struct Options {
   std::string resources;
   std::string documents;
   std::string platform = "simulator";
-  int width = 480;
-  int height = 639;
+  // Nothing: a window that fits the display.
+  std::optional<int> width;
+  std::optional<int> height;
   std::optional<int> quitAfterFrames;
   std::string screenshot;
   std::optional<std::string> link;  // the launch record's address
@@ -86,13 +91,29 @@ bool isValueFlag(std::string_view flag) {
   return false;
 }
 
-// Options from the arguments; nothing when --help was asked for.
-std::optional<Options> parseOptions(const std::vector<std::string_view>& args) {
+// What the command line asks for: to run, or only to print the usage or the version.
+enum class Ask { run, help, version };
+
+// Options from the arguments; `ask` says when --help or --version was asked for instead.
+Options parseOptions(const std::vector<std::string_view>& args, Ask& ask) {
   Options options;
+  ask = Ask::run;
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view flag = args[i];
-    if (flag == "--help") return std::nullopt;
-    if (!flag.starts_with("-")) {
+    if (!optionsEnded && flag == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (!optionsEnded && flag == "--help") {
+      ask = Ask::help;
+      return options;
+    }
+    if (!optionsEnded && flag == "--version") {
+      ask = Ask::version;
+      return options;
+    }
+    if (optionsEnded || !flag.starts_with("-")) {
       if (options.link) throw UsageError{"only one link may be given"};
       options.link = std::string(flag);
       continue;
@@ -188,7 +209,6 @@ std::string documentsFolder(const Options& options) {
   return folder;
 }
 
-
 std::int64_t nowMs() {
   return static_cast<std::int64_t>(SDL_GetTicks64());
 }
@@ -202,8 +222,12 @@ void pushQuit() {
 int run(const Options& options) {
   const std::string resources = resourceFolder(options);
   vt::sdl::SdlPlatformOptions hostOptions;
-  hostOptions.width = options.width;
-  hostOptions.height = options.height;
+  if (options.width && options.height) {
+    hostOptions.width = *options.width;
+    hostOptions.height = *options.height;
+  } else {
+    hostOptions.fitDisplay = true;
+  }
   hostOptions.platform = options.platform;
   hostOptions.documents = documentsFolder(options);
   vt::sdl::SdlPlatform host(hostOptions);
@@ -249,20 +273,25 @@ int run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<Options> options;
+  Options options;
+  Ask ask = Ask::run;
   try {
-    options = parseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
-    if (options) checkFolders(*options);
+    options = parseOptions(std::vector<std::string_view>(argv + 1, argv + argc), ask);
+    if (ask == Ask::run) checkFolders(options);
   } catch (const UsageError& error) {
     std::fprintf(stderr, "vontaro: %s\n%s", error.message.c_str(), kUsage);
     return 2;
   }
-  if (!options) {
+  if (ask == Ask::help) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  if (ask == Ask::version) {
+    std::puts("vontaro " VT_VERSION);
+    return 0;
+  }
   try {
-    return run(*options);
+    return run(options);
   } catch (const vt::FatalError& error) {
     std::fprintf(stderr, "vontaro: fatal: %s\n", error.what());
     vt::sdl::showFatalAlert(error.what());

@@ -22,6 +22,7 @@ Engine::Engine(Platform platform, EngineOptions options)
       scenesLayer_(&layer(root_, "scenes")),
       overlayLayer_(&layer(root_, "overlays")),
       stage_(&layer(root_, "stage")),
+      alertLayer_(&layer(root_, "alerts")),
       pictures_(platform.pictures, mapping_.scale),
       random_(options_.seed),
       wallClock_(options_.wallSeconds),

@@ -42,6 +42,8 @@ class Engine {
   SceneManager& scenes() { return scenes_; }
   // The layer above every scene and overlay.
   Group& stage() { return *stage_; }
+  // The layer above the stage, for the in-window alerts: they lie over everything else.
+  Group& alertLayer() { return *alertLayer_; }
   Group& root() { return root_; }
   Pictures& pictures() { return pictures_; }
   AudioBackend& audio() { return platform_.audio; }
@@ -86,6 +88,7 @@ class Engine {
   Group* scenesLayer_ = nullptr;
   Group* overlayLayer_ = nullptr;
   Group* stage_ = nullptr;
+  Group* alertLayer_ = nullptr;
   Timers timers_;
   Transitions transitions_{timers_};
   Input input_{root_};

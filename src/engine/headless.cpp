@@ -110,24 +110,9 @@ void HeadlessAudio::update(double nowMs) {
   }
 }
 
-void HeadlessSystem::showAlert(const std::string& title, const std::string& text,
-                               const std::vector<std::string>& buttons,
-                               std::function<void(int button)> onClose) {
-  alerts_.push_back(AlertRecord{title, text, buttons});
-  open_.push_back(std::move(onClose));
-}
-
 bool HeadlessSystem::openUrl(const std::string& url) {
   if (!isWebAddress(url)) return false;
   urls_.push_back(url);
-  return true;
-}
-
-bool HeadlessSystem::pressAlertButton(int button) {
-  if (open_.empty()) return false;
-  auto onClose = std::move(open_.front());
-  open_.pop_front();
-  if (onClose) onClose(button);
   return true;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // The headless backend: no display, no audio device. It records what the game asked for, so
 // that tests can look at it, and plays along where an answer is needed: pictures take their
-// size from the PNG header, sounds last a set time, alerts wait for a test to press a button.
+// size from the PNG header, sounds last a set time.
 
-#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -96,19 +95,10 @@ class HeadlessAudio : public AudioBackend {
 
 class HeadlessSystem : public SystemBackend {
  public:
-  struct AlertRecord {
-    std::string title;
-    std::string text;
-    std::vector<std::string> buttons;
-  };
-
   explicit HeadlessSystem(std::string platform = "simulator",
                           std::string deviceId = "headless-device")
       : platform_(std::move(platform)), deviceId_(std::move(deviceId)) {}
 
-  void showAlert(const std::string& title, const std::string& text,
-                 const std::vector<std::string>& buttons,
-                 std::function<void(int button)> onClose) override;
   bool openUrl(const std::string& url) override;
   std::string platform() const override { return platform_; }
   std::string deviceId() const override { return deviceId_; }
@@ -116,18 +106,12 @@ class HeadlessSystem : public SystemBackend {
   std::optional<int> exitStatus() const override { return exitStatus_; }
   void hideStatusBar() override { statusBarHidden_ = true; }
 
-  // Presses a button (1-based) of the oldest alert still open; false when none is open.
-  bool pressAlertButton(int button);
-  const std::vector<AlertRecord>& alerts() const { return alerts_; }
-  std::size_t openAlerts() const { return open_.size(); }
   const std::vector<std::string>& openedUrls() const { return urls_; }
   bool statusBarHidden() const { return statusBarHidden_; }
 
  private:
   std::string platform_;
   std::string deviceId_;
-  std::vector<AlertRecord> alerts_;
-  std::deque<std::function<void(int)>> open_;
   std::vector<std::string> urls_;
   std::optional<int> exitStatus_;
   bool statusBarHidden_ = false;

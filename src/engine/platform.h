@@ -66,10 +66,6 @@ class AudioBackend {
 class SystemBackend {
  public:
   virtual ~SystemBackend() = default;
-  // A native message box; `onClose` gets the 1-based index of the button pressed.
-  virtual void showAlert(const std::string& title, const std::string& text,
-                         const std::vector<std::string>& buttons,
-                         std::function<void(int button)> onClose) = 0;
   // Opens a web address in the browser; anything but http and https is refused (false), since
   // addresses may come from outside the game.
   virtual bool openUrl(const std::string& url) = 0;

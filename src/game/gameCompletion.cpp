@@ -6,6 +6,7 @@
 #include "engine/image.h"
 #include "foundation/constants.h"
 #include "foundation/displayForms.h"
+#include "graphics/alertDialog.h"
 #include "graphics/popupDialog.h"
 
 namespace vt {
@@ -209,8 +210,9 @@ void GameCompletion::offersAndCelebration(const CompletionInput& in, const Resul
 void GameCompletion::post(const CompletionInput& in, const Result& result,
                           const std::string& pictureFile) {
   if (s_.fbdata.sRead("LOGGED_IN").toText() != "Y") {
-    s_.ui.engine.system().showAlert(std::string(constants::APP_NAME), "Not logged into Facebook",
-                                    {"OK"}, [](int) {});
+    showAlert(s_.ui, {.title = std::string(constants::APP_NAME),
+                      .text = "Not logged into Facebook",
+                      .buttons = {"OK"}});
     return;
   }
   s_.ui.globals.FACEBOOK_REQUEST = "FBPOST";

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "engine/bitmap_text.h"
 #include "base/fatal.h"
+#include "engine/bitmap_text.h"
 #include "foundation/constants.h"
-#include "graphics/mkBack.h"
 #include "foundation/textUtils.h"
 #include "graphics/_subHeaderWord.h"
 #include "graphics/_subMenuItem.h"
 #include "graphics/dialogAnswer.h"
+#include "graphics/mkBack.h"
 
 namespace vt {
 
@@ -32,20 +32,10 @@ class PopupDialog : public Scene {
     const double T = l.LOCAL_TILE_H;
     const double centreX = l.LOCAL_WIDTH / 2;
 
-    Rect& backdrop = mkBack(ui_.engine.mapping(), l, view, Color{0, 0, 0});
-    backdrop.fill.a = 0.5;
-
     auto message = ui_.text.largePopupText(p.text, centreX, 0, {.med = p.med});
     const bool pictureRow = p.image.has_value() || p.header.has_value();
     const double H = 1.2 * T + message->height() + (pictureRow ? 1.2 * T : 0) + 2.4 * T;
-    const double top = l.LOCAL_HEIGHT / 2 - H / 2;
-
-    Rect& panel = view.add<Rect>(l.LOCAL_WIDTH, H);
-    panel.anchorY = 0;
-    panel.x = centreX;
-    panel.y = top;
-    panel.fill = rgba(constants::COLORS.BACK_BLUE);
-    panel.name = "panel";
+    const double top = dialogLook(ui_, view, H).panel.y;
 
     double r = top + 1.2 * T;
     if (p.image) {
@@ -89,6 +79,19 @@ class PopupDialog : public Scene {
 };
 
 }  // namespace
+
+DialogLook dialogLook(const WidgetContext& ui, Group& view, double height) {
+  const Scaling& l = ui.layout;
+  Rect& veil = mkBack(ui.engine.mapping(), l, view, Color{0, 0, 0});
+  veil.fill.a = 0.5;
+  Rect& panel = view.add<Rect>(l.LOCAL_WIDTH, height);
+  panel.anchorY = 0;
+  panel.x = l.LOCAL_WIDTH / 2;
+  panel.y = l.LOCAL_HEIGHT / 2 - height / 2;
+  panel.fill = rgba(constants::COLORS.BACK_BLUE);
+  panel.name = "panel";
+  return {veil, panel};
+}
 
 void addPopupDialog(SceneManager& scenes, const WidgetContext& ui) {
   scenes.add(kPopupDialog, [&ui] { return std::make_unique<PopupDialog>(ui); });

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/scenes.h"
+#include "engine/shapes.h"
 #include "graphics/widgetContext.h"
 
 namespace vt {
@@ -26,6 +27,14 @@ struct PopupParams {
   std::function<void()> yesFunc{};      // gives YES and NO buttons
   std::function<void()> noFunc{};       // NO's callback, required with yesFunc
 };
+
+// The dialog's look, for the dialogs that share it: the half-dark veil over the whole screen and
+// the full-width BACK_BLUE panel, `height` high and centred vertically, on top of `view`.
+struct DialogLook {
+  Rect& veil;
+  Rect& panel;
+};
+DialogLook dialogLook(const WidgetContext& ui, Group& view, double height);
 
 // Registers the overlay scene "popupDialog" with the scene manager.
 void addPopupDialog(SceneManager& scenes, const WidgetContext& ui);

@@ -89,7 +89,7 @@ void totalWipe(const MenuContext& menu) {
     if (*store) (*store)->clear();
   }
   menu.progress.clear();
-  engine.timers().after(kRestartExitMs, [&engine] { engine.system().exit(1); });
+  engine.timers().after(kRestartExitMs, [&engine] { engine.system().exit(0); });
 }
 
 }  // namespace vt

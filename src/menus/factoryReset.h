@@ -19,7 +19,7 @@ inline constexpr double kRestartExitMs = 3000;
 void addEmptyScene(SceneManager& scenes, const MenuContext& menu);
 
 // Goes to "emptyScene" at once, quiets the game, wipes profile, saved games, stores and
-// progress, and exits with status 1 after 3000 ms.
+// progress, and closes the app (status 0: a close asked for) after 3000 ms.
 void totalWipe(const MenuContext& menu);
 
 }  // namespace vt

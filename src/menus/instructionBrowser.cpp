@@ -1,5 +1,6 @@
 #include "menus/instructionBrowser.h"
 
+#include <algorithm>
 #include <any>
 
 #include "base/fatal.h"
@@ -228,10 +229,10 @@ std::unique_ptr<ScrollView> InstructionBrowser::scrollView(std::string_view page
       }
     }
   }
-  const double pageHeight = y - start;
-  if (pageHeight > l.LOCAL_HEIGHT) {
-    view->setContentHeight(l.LOCAL_HEIGHT + (pageHeight - l.LOCAL_HEIGHT) + band / 2);
-  }
+  // At least one screen, and always down to the end of the page's last line and its gap: a
+  // page a little shorter than the screen still ends below the view, which starts under the
+  // header band.
+  view->setContentHeight(std::max(l.LOCAL_HEIGHT, y));
   return view;
 }
 

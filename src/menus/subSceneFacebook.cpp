@@ -6,6 +6,7 @@
 #include "foundation/constants.h"
 #include "foundation/textUtils.h"
 #include "graphics/_subHeaderWord.h"
+#include "graphics/alertDialog.h"
 #include "menus/_subMenu.h"
 #include "menus/frontScreen.h"
 #include "menus/peekRule.h"
@@ -137,7 +138,8 @@ void SubSceneRecommend::redrawPeeks() {
 }
 
 void SubSceneRecommend::alert(const std::string& message) const {
-  menu_.engine().system().showAlert(std::string(constants::APP_NAME), message, {"OK"}, [](int) {});
+  showAlert(menu_.ui,
+            {.title = std::string(constants::APP_NAME), .text = message, .buttons = {"OK"}});
 }
 
 void SubSceneRecommend::inviteFriends() {
@@ -145,6 +147,7 @@ void SubSceneRecommend::inviteFriends() {
   // The desktop simulator has no friends to ask: every press pays one peek.
   if (menu_.engine().system().isSimulator()) {
     settings.sWrite("EYES_COUNT", peeksHeld(settings.sRead("EYES_COUNT")) + 1);
+    redrawPeeks();
   }
   if (menu_.fbdata().sRead("LOGGED_IN").toText() != "Y") {
     alert("Not logged into Facebook");

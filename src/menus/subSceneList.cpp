@@ -252,6 +252,8 @@ void SubSceneList::initialScroll() {
       if (offset > 0 && offset > T) offset -= 0.5 * T;
       break;
     case ListKind::Games:
+      // The half tile above it that the first game has keeps its top edge clear of the bar.
+      offset -= 0.5 * T;
       break;
   }
   if (offset > 0) view->scrollToY(offset);

@@ -31,11 +31,8 @@ void OfflineSocialNetwork::init(std::function<void()> done) {
 
 void OfflineSocialNetwork::login(SocialListener listener, std::vector<std::string>) {
   listener_ = std::move(listener);
-  answer({.type = SocialEventType::Login,
-          .phase = LoginPhase::Failed,
-          .isError = true,
-          .response = kNoNetwork,
-          .kind = {}});
+  // A desktop has no social network to log in to: the player is taken as having said no.
+  answer({.type = SocialEventType::Login, .phase = LoginPhase::Cancelled, .kind = {}});
 }
 
 void OfflineSocialNetwork::request(const std::string&, const std::string&, const SocialParams&,

@@ -1,9 +1,11 @@
 #pragma once
 // The plug-ins of the desktop: each answers as a device without a network connection would, so
-// every path of the game runs. The social network's set-up completes, but a log-in fails with
-// "net::ERR_NAME_NOT_RESOLVED" and requests and dialogs come back with the error flag; the ad
-// kit starts, but no ad loads; push registration reports no token; analytics and the rating
-// request do nothing. Answers come on the engine's next step, as a plug-in's would.
+// every path of the game runs. The social network's set-up completes and a log-in ends as one
+// the player cancelled (a desktop has no social network), so the first-run offer to log in is
+// not made again; requests and dialogs come back with the error flag and
+// "net::ERR_NAME_NOT_RESOLVED"; the ad kit starts, but no ad loads; push registration reports no
+// token; analytics and the rating request do nothing. Answers come on the engine's next step, as a
+// plug-in's would.
 
 #include <string>
 #include <vector>

@@ -2,16 +2,17 @@
 
 #include <cstdio>
 
+#include "base/fatal.h"
 #include "engine/particle_kit.h"
 #include "foundation/backKey.h"
 #include "graphics/graphicSheetsInterface.h"
 #include "graphics/popupDialog.h"
 #include "graphics/tileFont.h"
+#include "menus/menuScene.h"
 #include "model/appLinkTargets.h"
 #include "model/dynamicLevelGameData.h"
 #include "model/eventNames.h"
 #include "model/staticLevelGameData.h"
-#include "menus/menuScene.h"
 
 namespace vt {
 
@@ -72,14 +73,18 @@ GameApp::GameApp(Engine& engine, HttpClient& http, Plugins plugins, GameAppOptio
   console_("Global space");
   events_ = std::make_unique<HttpEventLog>(http_, scheduler_, globals_, log_, options_.eventServer,
                                            engine_.system().deviceId(), deferredNames(globals_));
-  appLinks_ = std::make_unique<AppLinks>(globals_, deferredTargets(globals_),
-                                         menuLinkRouting(engine_.scenes(), globals_), scheduler_,
-                                         log_);
+  appLinks_ =
+      std::make_unique<AppLinks>(globals_, deferredTargets(globals_),
+                                 menuLinkRouting(engine_.scenes(), globals_), scheduler_, log_);
   fb_ = std::make_unique<FbFuncs>(
       FbContext{globals_, plugins_.social, http_, files_, scheduler_, engine_, log_});
   context_ = std::make_unique<StartupContext>(
       StartupContext{engine_, globals_, files_, log_, layout_, scheduler_, plugins_, *events_, *fb_,
-                     console_, [this](const std::string& link) { appLinks_->gotoUrl(link); }});
+                     console_, [this](const std::string& link) { appLinks_->gotoUrl(link); },
+                     [this](AlertParams alert) {
+                       if (!ui_) fatal("An alert before the registry is loaded: " + alert.text);
+                       showAlert(*ui_, std::move(alert));
+                     }});
   loading_ = std::make_unique<LoadingSequence>(*context_, [this] { loaded(); });
   entry_ = std::make_unique<Entry>(*context_);
 

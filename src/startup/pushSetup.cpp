@@ -35,13 +35,15 @@ void PushSetup::run() {
     push.clearAllNotifications();
     goOn();
   } else if (getPlatform(platformName) == "apple") {
-    ctx_.engine.system().showAlert(kAlertTitle, kAlertText, {"OK"},
-                                   [this, alive = std::weak_ptr<bool>(alive_)](int) {
-                                     if (alive.expired()) return;
-                                     ctx_.plugins.push.registerForPushNotifications();
-                                     handIds();
-                                     goOn();
-                                   });
+    ctx_.alert({.title = kAlertTitle,
+                .text = kAlertText,
+                .buttons = {"OK"},
+                .onClose = [this, alive = std::weak_ptr<bool>(alive_)](int) {
+                  if (alive.expired()) return;
+                  ctx_.plugins.push.registerForPushNotifications();
+                  handIds();
+                  goOn();
+                }});
   } else {
     handIds();
     goOn();

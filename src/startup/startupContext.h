@@ -1,6 +1,6 @@
 #pragma once
 // What start-up works with: the engine, the registry, the folders, the layout, the plug-ins,
-// the event log and the social-network functions, all owned by the app.
+// the event log, the social-network functions and the alerts, all owned by the app.
 
 #include <functional>
 #include <string>
@@ -13,6 +13,7 @@
 #include "foundation/globals.h"
 #include "foundation/scaling.h"
 #include "foundation/scheduler.h"
+#include "graphics/alertDialog.h"
 #include "menus/menuScene.h"
 #include "plugins/offlinePlugins.h"
 #include "social/fbFuncs.h"
@@ -35,6 +36,8 @@ struct StartupContext {
   std::function<void(std::string_view)> console;
   // Routes a pending link through the menus.
   std::function<void(const std::string& link)> gotoUrl;
+  // Shows an alert in the window; there once the registry is loaded.
+  std::function<void(AlertParams)> alert;
 
   bool onDevice() const { return !engine.system().isSimulator(); }
 };

@@ -41,6 +41,12 @@ TEST_F(ProgramTest, HelpPrintsTheUsageAndSucceeds) {
   }
 }
 
+TEST_F(ProgramTest, VersionPrintsTheNameAndVersionAndSucceeds) {
+  const ProcessResult run = runProgram("--version");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "vontaro " VT_VERSION "\n");
+}
+
 TEST_F(ProgramTest, ABadCommandLinePrintsWhyAndTheUsageAndExitsWithTwo) {
   const struct {
     const char* arguments;
@@ -224,6 +230,30 @@ TEST_F(ProgramTest, OnlyOneLinkMayBeGiven) {
   const ProcessResult run = runProgram("vontaro://a--b--c--d vontaro://e--f--g--h");
   EXPECT_EQ(run.status, 2) << run.output;
   EXPECT_NE(run.output.find("only one link may be given"), std::string::npos) << run.output;
+}
+
+TEST_F(ProgramTest, AfterTwoDashesALinkMayBeginWithADash) {
+  const ProcessResult run =
+      runProgram("--documents '" + folder_.string() + "' --quit-after-frames 40 -- '-not-a-flag'");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("app links url: -not-a-flag"), std::string::npos) << run.output;
+  const ProcessResult twice = runProgram("-- -a -b");
+  EXPECT_EQ(twice.status, 2) << twice.output;
+  EXPECT_NE(twice.output.find("only one link may be given"), std::string::npos) << twice.output;
+}
+
+TEST_F(ProgramTest, WithoutASizeTheWindowFitsTheDisplayInThePhonesShape) {
+  if (runShell("command -v xvfb-run").status != 0) {
+    GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps.sh installs xvfb and xauth)";
+  }
+  const ProcessResult run =
+      runShell(std::string("timeout 60 env -u SDL_VIDEODRIVER SDL_RENDER_DRIVER=software "
+                           "SDL_FRAMEBUFFER_ACCELERATION=0 xvfb-run -a -s '-screen 0 "
+                           "1280x1000x24' '") +
+               VT_PROGRAM + "' --documents '" + folder_.string() + "' --quit-after-frames 2");
+  EXPECT_EQ(run.status, 0) << run.output;
+  // 80 % of the 1000 pixels' height, 320 : 426 wide.
+  EXPECT_NE(run.output.find("in a window of 601x800"), std::string::npos) << run.output;
 }
 
 }  // namespace

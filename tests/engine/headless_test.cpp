@@ -52,15 +52,8 @@ TEST(HeadlessAudio, StopAllStopsEveryChannelOnTheNextUpdate) {
   EXPECT_EQ(audio.masterVolume(), 1);
 }
 
-TEST(HeadlessSystem, RecordsAlertsUntilATestPressesAButton) {
+TEST(HeadlessSystem, ReportsItsPlatformAndKeepsTheExitStatus) {
   HeadlessSystem system("ios");
-  int pressed = 0;
-  system.showAlert("Push Notifications", "Enable?", {"OK"}, [&](int button) { pressed = button; });
-  EXPECT_EQ(system.openAlerts(), 1u);
-  EXPECT_EQ(system.alerts()[0].title, "Push Notifications");
-  EXPECT_TRUE(system.pressAlertButton(1));
-  EXPECT_EQ(pressed, 1);
-  EXPECT_FALSE(system.pressAlertButton(1));
   EXPECT_FALSE(system.isSimulator());
   system.exit(3);
   EXPECT_EQ(system.exitStatus(), 3);

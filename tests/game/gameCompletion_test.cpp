@@ -15,6 +15,7 @@
 #include "graphics/popupDialog.h"
 #include "support/fakePlugins.h"
 #include "support/recordingEventLog.h"
+#include "support/shownAlerts.h"
 #include "support/tempFolder.h"
 
 namespace vt {
@@ -351,8 +352,9 @@ TEST(GameCompletion, PostSharesTheLinkWhenLoggedInElseAlerts) {
     post->actionFunc();
     if (loggedIn == "N") {
       EXPECT_TRUE(c.social.dialogs.empty());
-      ASSERT_EQ(c.w.gw.world.host.system.alerts().size(), 1u);
-      EXPECT_EQ(c.w.gw.world.host.system.alerts()[0].text, "Not logged into Facebook");
+      const std::vector<test::ShownAlert> alerts = test::shownAlerts(c.engine);
+      ASSERT_EQ(alerts.size(), 1u);
+      EXPECT_EQ(alerts[0].text, "NOT LOGGED INTO FACEBOOK");
       continue;
     }
     ASSERT_EQ(c.social.dialogs.size(), 1u);

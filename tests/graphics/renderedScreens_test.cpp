@@ -1,11 +1,12 @@
-// The general dialog and the instruction browser drawn offscreen by the SDL backend and saved as
-// PNG for review (in the system's temporary folder, vt_review/); a few pixels are checked so
-// that a broken frame fails.
+// The general dialog, the in-window alert and the instruction browser drawn offscreen by the SDL
+// backend and saved as PNG for review (in the system's temporary folder, vt_review/); a few pixels
+// are checked so that a broken frame fails.
 
 #include <gtest/gtest.h>
 
-#include "menus/instructionBrowser.h"
+#include "graphics/alertDialog.h"
 #include "graphics/popupDialog.h"
+#include "menus/instructionBrowser.h"
 #include "support/renderedWorld.h"
 
 namespace vt {
@@ -59,6 +60,17 @@ TEST(RenderedDialog, PictureWithALongText) {
                    .okFunc = [] {}});
   w.engine.advance(1);
   EXPECT_EQ(w.renderAndSave("dialog_image_long_text", 3, 213), opaque(constants::COLORS.BACK_BLUE));
+}
+
+TEST(RenderedDialog, AlertOverAnOpenDialog) {
+  RenderedWorld w;
+  showPopupDialog(w.engine.scenes(), {.text = "Hello", .okFunc = [] {}});
+  w.engine.advance(1);
+  showAlert(w.ui, {.title = "Push Notifications",
+                   .text = "Enable notifications and we will let you know when a new puzzle "
+                           "becomes available.",
+                   .buttons = {"OK", "NOT NOW"}});
+  EXPECT_EQ(w.renderAndSave("alert_two_buttons", 3, 213), opaque(constants::COLORS.BACK_BLUE));
 }
 
 struct Menu : Scene {};

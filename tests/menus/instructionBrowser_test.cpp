@@ -244,6 +244,37 @@ TEST_F(BrowserTest, ATallPageScrollsByItsExcessPlusHalfABand) {
   EXPECT_LE(view.y + last.y + last.height() - view.scrollY(), 426);
 }
 
+TEST_F(BrowserTest, APageJustUnderOneScreenStillScrollsItsLastLineIntoView) {
+  // A page whose height, counted as the scroll height counts it, is just under one screen, while
+  // its last line ends below the screen's bottom edge.
+  auto build = [&](int lines, int gaps) {
+    std::string page;
+    for (int i = 0; i < lines; ++i) page += "Line " + std::to_string(i) + "\n";
+    for (int i = 0; i < gaps; ++i) page += "BLANKGAPLINE\n";
+    return browser.scrollView(page + "The last line.\n", "near.txt");
+  };
+  auto lastLineEnd = [](ScrollView& view) {
+    const Group& content = view.content();
+    const auto& last = dynamic_cast<const BitmapText&>(content.child(content.numChildren() - 1));
+    return last.y + last.height();
+  };
+  std::unique_ptr<ScrollView> view;
+  for (int lines = 10; lines < 25 && !view; ++lines) {
+    for (int gaps = 0; gaps < 10 && !view; ++gaps) {
+      std::unique_ptr<ScrollView> candidate = build(lines, gaps);
+      const double end = lastLineEnd(*candidate);
+      const double pageHeight = end + 0.3 * band - band / 2;
+      if (end > 426 && pageHeight <= 426) view = std::move(candidate);
+    }
+  }
+  ASSERT_TRUE(view) << "no page of that height";
+  auto& shown = dynamic_cast<ScrollView&>(w.engine.stage().insert(std::move(view)));
+  shown.scrollToY(1e9, 0);
+  w.engine.advance(10);
+  EXPECT_LE(shown.y + lastLineEnd(shown) - shown.scrollY(), 426 + 1e-9)
+      << "scroll height " << shown.contentHeight();
+}
+
 class DenseBrowserTest : public BrowserTest {
  protected:
   DenseBrowserTest() : BrowserTest(960, 1278) {}

@@ -203,7 +203,13 @@ TEST_F(ListTest, GamesScrollToTheFirstUnfinishedGame) {
   }
   show("GAMES");
   w.engine.advance(500);
-  EXPECT_NEAR(list("GAMES").scrollView()->scrollY(), item("GAMES", "03Clover").child(0).y, 1e-6);
+  // The game keeps the half tile above it that the first game has, clear of the header bar.
+  const double T = w.layout.LOCAL_TILE_H;
+  DisplayObject& clover = item("GAMES", "03Clover").child(0);
+  EXPECT_NEAR(list("GAMES").scrollView()->scrollY(), clover.y - 0.5 * T, 1e-6);
+  const std::optional<Box> bar = MenuWorld::findIn(w.group("GAMES"), "header bar")->contentBounds();
+  ASSERT_TRUE(bar);
+  EXPECT_GT(clover.contentBounds()->y, bar->y + bar->height + 0.25 * T);
 
   // LEVELS: the second entry, less half a tile.
   w.progress.setLevelDetails(test::kMeadow, test::kDaisy, "COMP");

@@ -19,6 +19,7 @@
 #include "plugins/offlinePlugins.h"
 #include "social/fbFuncs.h"
 #include "support/loopback_server.h"
+#include "support/shownAlerts.h"
 
 namespace vt {
 namespace {
@@ -141,22 +142,26 @@ TEST_F(PreGameWalk, ExamplesPeeksStatisticsAndTheSocialScreens) {
   press("OK");
   w.engine.advance(300);
 
-  // FACEBOOK on the offline plug-in: the log-in fails as without a network and the panel
-  // keeps inviting the player to log in.
+  // FACEBOOK on the offline plug-in, as at the first start: the desktop has no social network,
+  // so one LOGIN ends as a log-in the player cancelled, and later starts open on the menu.
+  w.globals.fbdata->sWriteT({{"HAVE_BEEN_ASKED", "N"}, {"LOGIN_EXISTS", "N"}, {"LOGGED_IN", "N"}});
+  EXPECT_EQ(menuStartKey(menu), "FACEBOOK");
   w.front().switchTo("FACEBOOK");
   w.engine.advance(250);
   press("LOGIN", "FACEBOOK");
   w.engine.advance(50);
-  EXPECT_EQ(w.globals.fbdata->sRead("LOGGED_IN").toText(), "N");
-  EXPECT_TRUE(funcs.loginRetryPending());
+  EXPECT_EQ(w.globals.fbdata->sRead("LOGGED_IN").toText(), "DECLINED");
+  EXPECT_FALSE(funcs.loginRetryPending());
   EXPECT_EQ(text("FACEBOOK", "profile text"), "LOG IN TO FACEBOOK FOR FREE STUFF");
+  EXPECT_EQ(menuStartKey(menu), "MENU");
 
   press("PEEKS", "FACEBOOK");
   EXPECT_EQ(w.shown(), "RECOMMEND");
   EXPECT_EQ(text("RECOMMEND", "peeks text"), "7");
   press("INVITE FRIENDS", "RECOMMEND");
-  ASSERT_FALSE(w.world.host.system.alerts().empty());
-  EXPECT_EQ(w.world.host.system.alerts().back().text, "Not logged into Facebook");
+  const std::vector<test::ShownAlert> alerts = test::shownAlerts(w.engine);
+  ASSERT_FALSE(alerts.empty());
+  EXPECT_EQ(alerts.back().text, "NOT LOGGED INTO FACEBOOK");
   EXPECT_EQ(w.globals.settings->sRead("EYES_COUNT").number(), 8);  // the simulator's peek
 }
 

@@ -177,7 +177,7 @@ TEST_F(FactoryResetTest, YesWipesEverythingClosesTheAppAndTheNextStartIsFresh) {
   w->engine.advance(2800);
   EXPECT_FALSE(w->engine.system().exitStatus().has_value());
   w->engine.advance(200);
-  EXPECT_EQ(w->engine.system().exitStatus(), 1);
+  EXPECT_EQ(w->engine.system().exitStatus(), 0) << "a requested close, not a failure";
   EXPECT_EQ(w->engine.scenes().current(), kEmptyScene);
 
   // The next start in the same documents folder.

@@ -14,6 +14,7 @@
 #include "social/fbFuncs.h"
 #include "support/fakePlugins.h"
 #include "support/fake_http_client.h"
+#include "support/shownAlerts.h"
 
 namespace vt {
 namespace {
@@ -55,7 +56,12 @@ class SocialScreensTest : public ::testing::Test {
   std::string fb(const char* key) { return w.globals.fbdata->sRead(key).toText(); }
   std::string peeks() { return w.globals.settings->sRead("EYES_COUNT").toText(); }
   std::filesystem::path picture() { return w.documents->path() / "fbPic.png"; }
-  std::vector<HeadlessSystem::AlertRecord> alerts() { return w.world.host.system.alerts(); }
+  std::vector<test::ShownAlert> alerts() { return test::shownAlerts(w.engine); }
+  // OK on the alert shown, and its click's delay.
+  void answerAlert() {
+    ASSERT_TRUE(test::tapAlertButton(w.engine, "OK"));
+    w.engine.advance(150);
+  }
   static std::string upper(std::string s) {
     for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     return s;
@@ -180,22 +186,34 @@ TEST_F(SocialScreensTest, FacebookAndPeeksLeadToEachOtherAndTheBackKeyToTheMenu)
 TEST_F(SocialScreensTest, NotLoggedInInviteAndShoutOutOnlyAlert) {
   show("RECOMMEND");
   EXPECT_EQ(text("RECOMMEND", "peeks text"), "8");
+  const test::ShownAlert notLoggedIn{"VONTARO", "NOT LOGGED INTO FACEBOOK", {"OK"}};
+  auto expectAlert = [&] {
+    const std::vector<test::ShownAlert> shown = alerts();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, notLoggedIn.title);
+    EXPECT_EQ(shown[0].text, notLoggedIn.text);
+    EXPECT_EQ(shown[0].buttons, notLoggedIn.buttons);
+  };
   press("INVITE FRIENDS", "RECOMMEND");
-  press("SHOUT OUT", "RECOMMEND");
-  ASSERT_EQ(alerts().size(), 2u);
-  for (const auto& alert : alerts()) {
-    EXPECT_EQ(alert.title, "Vontaro");
-    EXPECT_EQ(alert.text, "Not logged into Facebook");
-    EXPECT_EQ(alert.buttons, std::vector<std::string>{"OK"});
-  }
-  EXPECT_TRUE(social.dialogs.empty());
-  // The simulator pays one peek for every press of INVITE FRIENDS; the panel shows it at the
-  // next visit.
+  expectAlert();
+  // The simulator pays one peek for every press of INVITE FRIENDS, and the panel shows it.
   EXPECT_EQ(peeks(), "9");
-  EXPECT_EQ(text("RECOMMEND", "peeks text"), "8");
-  show("MENU");
-  show("RECOMMEND");
   EXPECT_EQ(text("RECOMMEND", "peeks text"), "9");
+  press("SHOUT OUT", "RECOMMEND");
+  expectAlert();  // the alert keeps the tap from the screen under it
+  answerAlert();
+  EXPECT_TRUE(alerts().empty());
+
+  press("SHOUT OUT", "RECOMMEND");
+  expectAlert();
+  w.world.backKey();  // answers the alert, not the screen
+  w.engine.advance(constants::BACK_KEY_DELAY + 50);
+  EXPECT_TRUE(alerts().empty());
+  EXPECT_EQ(w.shown(), "RECOMMEND");
+  EXPECT_TRUE(social.dialogs.empty());
+  w.world.backKey();  // the screen's own back key again
+  w.engine.advance(constants::BACK_KEY_DELAY + 250);
+  EXPECT_EQ(w.shown(), "MENU");
 }
 
 TEST_F(SocialScreensTest, InvitesPayForNewFriendsOnlyAndRedrawThePanel) {
@@ -259,7 +277,6 @@ TEST_F(SocialScreensTest, ShoutOutOnceADayByTheStoredStamp) {
       w.globals.fbdata->sWrite("LOGGED_IN", "Y");
     }
     const std::size_t dialogs = social.dialogs.size();
-    const std::size_t alertsBefore = alerts().size();
     press("SHOUT OUT", "RECOMMEND");
     if (c.allowed) {
       ASSERT_EQ(social.dialogs.size(), dialogs + 1);
@@ -274,9 +291,10 @@ TEST_F(SocialScreensTest, ShoutOutOnceADayByTheStoredStamp) {
       EXPECT_EQ(w.globals.FACEBOOK_REQUEST, "SHOUTOUT");
     } else {
       EXPECT_EQ(social.dialogs.size(), dialogs);
-      ASSERT_EQ(alerts().size(), alertsBefore + 1);
+      ASSERT_EQ(alerts().size(), 1u);
       EXPECT_EQ(alerts().back().text,
-                "You recently did a shoutout, lets not go crazy, please wait a while");
+                "YOU RECENTLY DID A SHOUTOUT, LETS NOT GO CRAZY, PLEASE WAIT A WHILE");
+      answerAlert();
     }
   }
 }
@@ -297,6 +315,7 @@ TEST_F(SocialScreensTest, AShoutOutPostedPaysAPeekStampsAndLocksUntilTheNextDay)
   EXPECT_EQ(w.globals.settings->sRead("SHOUTOUT_TS").number(), w.wallSeconds);
   press("SHOUT OUT", "RECOMMEND");
   EXPECT_EQ(social.dialogs.size(), 2u);
+  answerAlert();  // too soon
   w.wallSeconds += 86401;
   press("SHOUT OUT", "RECOMMEND");
   EXPECT_EQ(social.dialogs.size(), 3u);

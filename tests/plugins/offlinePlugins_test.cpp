@@ -28,8 +28,8 @@ TEST(OfflinePlugins, AnswerAsADeviceWithoutANetwork) {
   step();
   ASSERT_EQ(heard.size(), 4u);
   EXPECT_EQ(heard[0].type, SocialEventType::Login);
-  EXPECT_EQ(heard[0].phase, LoginPhase::Failed);
-  EXPECT_EQ(heard[0].response, "net::ERR_NAME_NOT_RESOLVED");
+  EXPECT_EQ(heard[0].phase, LoginPhase::Cancelled) << "a desktop has no social network";
+  EXPECT_FALSE(heard[0].isError);
   const std::vector<std::string> kinds = {"BASIC", "FBPOST", "INVITE"};
   for (std::size_t i = 1; i < heard.size(); ++i) {
     EXPECT_TRUE(heard[i].isError);

@@ -7,9 +7,11 @@
 #include <deque>
 
 #include "engine/particle_kit.h"
+#include "foundation/textUtils.h"
 #include "graphics/particleTypes.h"
 #include "graphics/sheetDescriptors.h"
 #include "startupWorld.h"
+#include "support/shownAlerts.h"
 
 namespace vt {
 namespace {
@@ -153,7 +155,7 @@ TEST(PushSetUp, OnADeviceTheMenuFollows200MsAfterLoadingAndIdsAreStored) {
   EXPECT_EQ(world.fakes.push.initArgs,
             (std::vector<std::string>{std::string(constants::PUSH_SERVICE_ID),
                                       std::string(constants::FIREBASE_PROJECT_ID)}));
-  EXPECT_EQ(world.host.system.alerts().size(), 0u) << "no alert on Android";
+  EXPECT_TRUE(test::shownAlerts(world.engine).empty()) << "no alert on Android";
   world.engine.advance(2 * PushSetup::kStepMs - 1);
   EXPECT_EQ(world.scene(), kSplashScene);
   world.engine.advance(1);
@@ -180,14 +182,17 @@ TEST(PushSetUp, OnIosTheAlertComesFirstUntilATokenHasBeenReported) {
     world.app->start(std::nullopt);
     world.fakes.social.completeInit();
     world.engine.advance(1 + SplashScene::kLoadDelayMs);
-    ASSERT_EQ(world.host.system.alerts().size(), 1u);
-    EXPECT_EQ(world.host.system.alerts()[0].title, "Push Notifications");
-    EXPECT_EQ(world.host.system.alerts()[0].text, PushSetup::kAlertText);
-    EXPECT_EQ(world.host.system.alerts()[0].buttons, std::vector<std::string>{"OK"});
+    const std::vector<test::ShownAlert> alerts = test::shownAlerts(world.engine);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].title, "PUSH NOTIFICATIONS");
+    EXPECT_EQ(alerts[0].text, toUpperAscii(PushSetup::kAlertText));
+    EXPECT_EQ(alerts[0].buttons, std::vector<std::string>{"OK"});
     world.engine.advance(5000);
     EXPECT_EQ(world.scene(), kSplashScene) << "nothing happens until it is dismissed";
     EXPECT_FALSE(world.fakes.push.ids);
-    world.host.system.pressAlertButton(1);
+    ASSERT_TRUE(test::tapAlertButton(world.engine, "OK"));
+    world.engine.advance(100);  // the button's click
+    EXPECT_TRUE(test::shownAlerts(world.engine).empty());
     EXPECT_EQ(world.fakes.push.registrations, 1);
     ASSERT_TRUE(world.fakes.push.ids);
     world.engine.advance(2 * PushSetup::kStepMs - 1);
@@ -205,7 +210,7 @@ TEST(PushSetUp, OnIosTheAlertComesFirstUntilATokenHasBeenReported) {
   world.app->start(std::nullopt);
   world.fakes.social.completeInit();
   world.engine.advance(1 + SplashScene::kLoadDelayMs);
-  EXPECT_EQ(world.host.system.alerts().size(), 0u);
+  EXPECT_TRUE(test::shownAlerts(world.engine).empty());
   EXPECT_TRUE(world.fakes.push.ids);
   EXPECT_GE(world.fakes.push.clears, 1);
   world.engine.advance(2 * PushSetup::kStepMs);

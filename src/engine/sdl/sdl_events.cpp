@@ -35,6 +35,12 @@ int SdlEvents::windowHeight() const {
   return height;
 }
 
+void SdlEvents::endLostRelease(std::vector<WindowEvent>& out) {
+  if (!mouseDown_) return;
+  mouseDown_ = false;
+  out.emplace_back(WindowTouch{TouchPhase::Ended, mouseX_, mouseY_, kMouseTouch});
+}
+
 std::vector<WindowEvent> SdlEvents::poll() {
   std::vector<WindowEvent> events;
   SDL_Event event;
@@ -50,6 +56,7 @@ void SdlEvents::translate(const SDL_Event& event, std::vector<WindowEvent>& out)
     case SDL_MOUSEBUTTONDOWN:
       // Touch screens also send mouse events; the finger events below stand for those.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      endLostRelease(out);
       mouseDown_ = true;
       mouseX_ = event.button.x;
       mouseY_ = event.button.y;
@@ -57,6 +64,11 @@ void SdlEvents::translate(const SDL_Event& event, std::vector<WindowEvent>& out)
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+      // No button held: the release happened where SDL could not see it.
+      if ((event.motion.state & SDL_BUTTON_LMASK) == 0) {
+        endLostRelease(out);
+        break;
+      }
       mouseX_ = event.motion.x;
       mouseY_ = event.motion.y;
       out.emplace_back(WindowTouch{TouchPhase::Moved, mouseX_, mouseY_, kMouseTouch});

@@ -2,8 +2,10 @@
 // Window events as the engine wants them: the mouse (left button) and fingers as touches,
 // Escape and the Android back button as the back key, closing the window as quit, and the
 // phone's going to and coming back from the background and running short of memory as system
-// events. A touch still held when the window loses focus is cancelled. Positions are window
-// pixels.
+// events. A touch still held when the window loses focus is cancelled. A release anywhere, in
+// the window or out of it, ends the mouse's touch; one whose release never arrived ends where
+// it was last seen held, at the next motion without the button or the next press. Positions are
+// window pixels.
 
 #include <SDL.h>
 
@@ -28,6 +30,8 @@ class SdlEvents : public EventSource {
 
  private:
   void translate(const SDL_Event& event, std::vector<WindowEvent>& out);
+  // Ends the mouse's touch, if one is held, where it was last seen.
+  void endLostRelease(std::vector<WindowEvent>& out);
 
   SDL_Window* window_;
   int offscreenWidth_;

@@ -1,31 +1,52 @@
 #include "engine/sdl/sdl_platform.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vt::sdl {
 namespace {
 
 constexpr int kMinWindowWidth = 160;
 constexpr int kMinWindowHeight = 213;
 
+constexpr double kDisplayShare = 0.8;
+
 RenderTarget openTarget(const VideoSession& video, const SdlPlatformOptions& options) {
   if (options.offscreen || !video.hasDisplay()) {
     return RenderTarget::offscreen(options.width, options.height);
   }
-  RenderTarget target = RenderTarget::window(options.title, options.width, options.height);
+  WindowSize size{options.width, options.height};
+  SDL_Rect usable{};
+  if (options.fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    size = fitToDisplay(usable.w, usable.h);
+  }
+  RenderTarget target = RenderTarget::window(options.title, size.width, size.height);
   SDL_SetWindowMinimumSize(target.sdlWindow(), kMinWindowWidth, kMinWindowHeight);
   return target;
 }
 
 }  // namespace
 
+WindowSize fitToDisplay(int usableWidth, int usableHeight, const DisplayConfig& content) {
+  const double shape = content.contentWidth / content.contentHeight;
+  double height = kDisplayShare * usableHeight;
+  double width = height * shape;
+  if (width > kDisplayShare * usableWidth) {
+    width = kDisplayShare * usableWidth;
+    height = width / shape;
+  }
+  return {std::max(kMinWindowWidth, static_cast<int>(std::lround(width))),
+          std::max(kMinWindowHeight, static_cast<int>(std::lround(height)))};
+}
+
 SdlPlatform::SdlPlatform(const SdlPlatformOptions& options)
     : target_(openTarget(video_, options)),
       pictures_(*target_.renderer()),
       renderer_(*target_.renderer(), pictures_),
-      system_(options.platform, options.documents, target_.sdlWindow(), inWindow()),
+      system_(options.platform, options.documents, inWindow()),
       events_(target_.sdlWindow(), options.width, options.height) {}
 
 void SdlPlatform::endFrame() {
-  system_.update();
   target_.present();
 }
 
@@ -35,8 +56,10 @@ std::string SdlPlatform::describe() const {
   const std::string rendererName = info.name != nullptr ? info.name : "unknown";
   if (!inWindow()) return "drawing offscreen (" + rendererName + " renderer)";
   const char* driver = SDL_GetCurrentVideoDriver();
-  return "drawing in a window (" + std::string(driver != nullptr ? driver : "unknown") +
-         " video, " + rendererName + " renderer)";
+  return "drawing in a window of " + std::to_string(events_.windowWidth()) + "x" +
+         std::to_string(events_.windowHeight()) + " (" +
+         std::string(driver != nullptr ? driver : "unknown") + " video, " + rendererName +
+         " renderer)";
 }
 
 }  // namespace vt::sdl

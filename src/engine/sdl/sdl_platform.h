@@ -19,12 +19,23 @@ namespace vt::sdl {
 struct SdlPlatformOptions {
   int width = 480;  // device pixels
   int height = 639;
+  // A window sized by fitToDisplay in place of width x height (offscreen frames keep those).
+  bool fitDisplay = false;
   std::string title = "Vontaro";
   std::string platform = "simulator";
   std::filesystem::path documents;
   // Draw offscreen even when a display is there (tests and benchmarks).
   bool offscreen = false;
 };
+
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+
+// A window of the content's shape, 80 % of the display's usable height, or of its width on a
+// display too narrow for that; never below the smallest window the game allows.
+WindowSize fitToDisplay(int usableWidth, int usableHeight, const DisplayConfig& content = {});
 
 class SdlPlatform {
  public:
@@ -36,7 +47,7 @@ class SdlPlatform {
   SdlPictures& pictures() { return pictures_; }
   SdlAudio& audio() { return audio_; }
   SdlSystem& system() { return system_; }
-  // Once a frame, after the engine's frame: closed alerts call back, the frame is shown.
+  // Once a frame, after the engine's frame: the frame is shown.
   void endFrame();
   // The frame drawn last, before it is shown.
   SurfacePtr capture() const { return target_.capture(); }

@@ -1,5 +1,7 @@
 #include "engine/sdl/sdl_system.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -46,52 +48,8 @@ bool writeWhole(const std::filesystem::path& path, const std::string& text) {
 
 }  // namespace
 
-SdlSystem::SdlSystem(std::string platform, std::filesystem::path documents, SDL_Window* window,
-                     bool interactive)
-    : platform_(std::move(platform)),
-      documents_(std::move(documents)),
-      window_(window),
-      interactive_(interactive) {}
-
-void SdlSystem::showAlert(const std::string& title, const std::string& text,
-                          const std::vector<std::string>& buttons,
-                          std::function<void(int button)> onClose) {
-  const std::vector<std::string> labels =
-      buttons.empty() ? std::vector<std::string>{"OK"} : buttons;
-  int pressed = 1;
-  if (interactive_) {
-    std::vector<SDL_MessageBoxButtonData> data;
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      Uint32 flags = 0;
-      if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-      if (i + 1 == labels.size()) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-      data.push_back({flags, static_cast<int>(i + 1), labels[i].c_str()});
-    }
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 window_,
-                                 title.c_str(),
-                                 text.c_str(),
-                                 static_cast<int>(data.size()),
-                                 data.data(),
-                                 nullptr};
-    // A box closed by the window manager reports -1; it counts as the escape button.
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-      std::fprintf(stderr, "%s\n", sdlError("Cannot show the alert").c_str());
-      pressed = 1;
-    } else if (pressed < 1) {
-      pressed = static_cast<int>(labels.size());
-    }
-  } else {
-    std::fprintf(stderr, "alert: %s: %s [%s]\n", title.c_str(), text.c_str(), labels[0].c_str());
-  }
-  if (onClose) closedAlerts_.emplace_back(std::move(onClose), pressed);
-}
-
-void SdlSystem::update() {
-  std::vector<std::pair<std::function<void(int)>, int>> due;
-  due.swap(closedAlerts_);
-  for (auto& [onClose, button] : due) onClose(button);
-}
+SdlSystem::SdlSystem(std::string platform, std::filesystem::path documents, bool interactive)
+    : platform_(std::move(platform)), documents_(std::move(documents)), interactive_(interactive) {}
 
 bool SdlSystem::openUrl(const std::string& url) {
   if (!isHttpUrl(url)) {

@@ -21,12 +21,30 @@ class SdlEventsTest : public ::testing::Test {
     event.button.y = y;
     return event;
   }
-  static SDL_Event mouseMotion(int x, int y) {
+  // `held`: the buttons down during the motion, as SDL reports them.
+  static SDL_Event mouseMotion(int x, int y, Uint32 held = 0) {
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
     event.motion.x = x;
     event.motion.y = y;
+    event.motion.state = held;
     return event;
+  }
+  struct Touch {
+    TouchPhase phase;
+    double x;
+    double y;
+  };
+  // The mouse touches among the events.
+  std::vector<Touch> touches() {
+    std::vector<Touch> found;
+    for (const WindowEvent& event : events_.poll()) {
+      if (const auto* touch = std::get_if<WindowTouch>(&event)) {
+        EXPECT_EQ(touch->id, SdlEvents::kMouseTouch);
+        found.push_back({touch->phase, touch->x, touch->y});
+      }
+    }
+    return found;
   }
   static SDL_Event key(Uint32 type, SDL_Keycode code) {
     SDL_Event event{};
@@ -42,7 +60,7 @@ class SdlEventsTest : public ::testing::Test {
 TEST_F(SdlEventsTest, TheLeftMouseButtonIsOneTouchFromPressToRelease) {
   push(mouseMotion(5, 5));  // hovering is no touch
   push(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
-  push(mouseMotion(15, 25));
+  push(mouseMotion(15, 25, SDL_BUTTON_LMASK));
   push(mouseButton(SDL_MOUSEBUTTONDOWN, 15, 25, SDL_BUTTON_RIGHT));
   push(mouseButton(SDL_MOUSEBUTTONUP, 30, 40));
   push(mouseMotion(50, 50));
@@ -56,6 +74,64 @@ TEST_F(SdlEventsTest, TheLeftMouseButtonIsOneTouchFromPressToRelease) {
     EXPECT_EQ(touch->phase, phases[i]) << i;
     EXPECT_DOUBLE_EQ(touch->x, xs[i]) << i;
     EXPECT_EQ(touch->id, SdlEvents::kMouseTouch);
+  }
+}
+
+// Drags that leave the window: a release anywhere ends the touch, and one whose release never
+// came (the pointer let go outside the window) ends where it was last seen held, at the next
+// motion without the button or the next press.
+TEST_F(SdlEventsTest, EveryDragEndsWhereverItsButtonIsLetGo) {
+  const Uint32 held = SDL_BUTTON_LMASK;
+  using P = TouchPhase;
+  struct Case {
+    const char* what;
+    std::vector<SDL_Event> sdl;
+    std::vector<Touch> touches;
+  };
+  const std::vector<Case> cases = {
+      {"released outside, twice",
+       {mouseButton(SDL_MOUSEBUTTONDOWN, 100, 400), mouseMotion(100, 500, held),
+        mouseButton(SDL_MOUSEBUTTONUP, 100, 500), mouseButton(SDL_MOUSEBUTTONDOWN, 100, 400),
+        mouseMotion(-30, 400, held), mouseButton(SDL_MOUSEBUTTONUP, -30, 400), mouseMotion(50, 50)},
+       {{P::Began, 100, 400},
+        {P::Moved, 100, 500},
+        {P::Ended, 100, 500},
+        {P::Began, 100, 400},
+        {P::Moved, -30, 400},
+        {P::Ended, -30, 400}}},
+      {"the release lost outside; the bare pointer comes back",
+       {mouseButton(SDL_MOUSEBUTTONDOWN, 100, 400), mouseMotion(100, 500, held),
+        mouseMotion(60, 60), mouseMotion(70, 70), mouseButton(SDL_MOUSEBUTTONUP, 70, 70)},
+       {{P::Began, 100, 400}, {P::Moved, 100, 500}, {P::Ended, 100, 500}}},
+      {"the release lost; the next press starts a new touch",
+       {mouseButton(SDL_MOUSEBUTTONDOWN, 100, 400), mouseMotion(100, 500, held),
+        mouseButton(SDL_MOUSEBUTTONDOWN, 20, 30), mouseButton(SDL_MOUSEBUTTONUP, 20, 30)},
+       {{P::Began, 100, 400},
+        {P::Moved, 100, 500},
+        {P::Ended, 100, 500},
+        {P::Began, 20, 30},
+        {P::Ended, 20, 30}}},
+      {"only the right button held while moving",
+       {mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10), mouseMotion(20, 20, SDL_BUTTON_RMASK)},
+       {{P::Began, 10, 10}, {P::Ended, 10, 10}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const SDL_Event& event : c.sdl) push(event);
+    const std::vector<Touch> got = touches();
+    ASSERT_EQ(got.size(), c.touches.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].phase, c.touches[i].phase) << i;
+      EXPECT_DOUBLE_EQ(got[i].x, c.touches[i].x) << i;
+      EXPECT_DOUBLE_EQ(got[i].y, c.touches[i].y) << i;
+    }
+    // Whatever came before, the next click is one clean touch.
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, 5, 6));
+    push(mouseButton(SDL_MOUSEBUTTONUP, 5, 6));
+    const std::vector<Touch> next = touches();
+    ASSERT_EQ(next.size(), 2u);
+    EXPECT_EQ(next[0].phase, P::Began);
+    EXPECT_EQ(next[1].phase, P::Ended);
   }
 }
 

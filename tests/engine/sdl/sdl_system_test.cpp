@@ -20,23 +20,11 @@ class SdlSystemTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
   SdlSystem headless(const std::string& platform = "simulator") {
-    return SdlSystem(platform, folder_, nullptr, false);
+    return SdlSystem(platform, folder_, false);
   }
 
   std::filesystem::path folder_;
 };
-
-TEST_F(SdlSystemTest, WithoutADisplayAnAlertIsAnsweredWithItsFirstButtonOnTheNextFrame) {
-  SdlSystem system = headless();
-  int pressed = 0;
-  system.showAlert("Push Notifications", "Allow?", {"Yes", "No"}, [&](int b) { pressed = b; });
-  EXPECT_EQ(pressed, 0) << "the callback must not run inside showAlert";
-  system.update();
-  EXPECT_EQ(pressed, 1);
-  pressed = 0;
-  system.update();
-  EXPECT_EQ(pressed, 0) << "each alert answers once";
-}
 
 TEST_F(SdlSystemTest, PlatformSimulatorFlagExitStatusAndStatusBar) {
   EXPECT_TRUE(headless().isSimulator());

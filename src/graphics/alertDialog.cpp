@@ -1,0 +1,64 @@
+#include "graphics/alertDialog.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "foundation/constants.h"
+#include "graphics/_subMenuItem.h"
+#include "graphics/dialogAnswer.h"
+#include "graphics/popupDialog.h"
+
+namespace vt {
+
+void showAlert(const WidgetContext& ui, AlertParams params) {
+  if (params.buttons.empty()) params.buttons = {"OK"};
+  const Scaling& l = ui.layout;
+  const double T = l.LOCAL_TILE_H;
+  const double centreX = l.LOCAL_WIDTH / 2;
+
+  Group& alert = ui.engine.alertLayer().add<Group>();
+  alert.name = "alert";
+  // The general dialog's look, with the title in the row its picture or tile word takes.
+  auto message = ui.text.largePopupText(params.text, centreX, 0);
+  const double H = 1.2 * T + T + message->height() + 2.4 * T;
+  const DialogLook look = dialogLook(ui, alert, H);
+  const double top = look.panel.y;
+  look.panel.name = "alert panel";
+  look.veil.name = "alert veil";
+  // Nothing under the alert takes a touch or a tap while it is up.
+  look.veil.onTouch([](const TouchEvent&) { return true; });
+  look.veil.onTap([](const TapEvent&) { return true; });
+
+  BitmapText& title = alert.insert(ui.text.largeMenuText(params.title, centreX, top + 1.2 * T));
+  title.name = "alert title";
+  message->y = top + 2.2 * T;
+  message->name = "alert text";
+  alert.insert(std::move(message));
+
+  const int count = static_cast<int>(params.buttons.size());
+  auto close = [alert = alert.refAs<Group>(), onClose = std::move(params.onClose)](int button) {
+    if (Group* shown = alert.get()) shown->removeSelf();
+    if (onClose) onClose(button);
+  };
+  std::shared_ptr<DialogAnswer> answer = DialogAnswer::open(ui.globals);
+  answer->installBackKey(ui.engine.timers(), [close, count] { close(count); });
+
+  // The buttons share the row in equal parts and are as wide as the widest of them.
+  const double buttonsY = top + H - 1.2 * T;
+  std::vector<Group*> buttons;
+  double width = 0;
+  for (int i = 0; i < count; ++i) {
+    const double x = l.LOCAL_WIDTH * (2 * i + 1) / (2 * count);
+    Group& button =
+        alert.insert(subMenuItem(ui, params.buttons[static_cast<std::size_t>(i)],
+                                 answer->action([close, i] { close(i + 1); }), x, buttonsY));
+    button.name = params.buttons[static_cast<std::size_t>(i)];
+    answer->guardTap(menuItemBox(button));
+    width = std::max(width, menuItemBox(button).width);
+    buttons.push_back(&button);
+  }
+  for (Group* button : buttons) menuItemBox(*button).width = width;
+}
+
+}  // namespace vt
