@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/fatal.h"
-#include "engine/curl_http_client.h"
+#include "engine/curl/curl_http_client.h"
 #include "engine/engine.h"
 #include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/png_file.h"

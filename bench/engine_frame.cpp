@@ -10,7 +10,7 @@
 
 #include "busy_screen.h"
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/particle_kit.h"
 
 namespace {

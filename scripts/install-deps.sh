@@ -9,7 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   fonts-dejavu-core xvfb xauth
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
   xdotool imagemagick
 )
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the engine asks of the machine it runs on. A backend implements each interface: the SDL2
-// backend for a real window, the headless one (headless.h) for tests and runs with no display.
-// Every callback of a backend runs on the game thread, from the engine's frame, never from
+// backend for a real window, the headless one (headless/headless.h) for tests and runs with no
+// display. Every callback of a backend runs on the game thread, from the engine's frame, never from
 // inside the call that started the work.
 
 #include <cstdint>

@@ -11,10 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
-namespace vt {
+#include "base/timer_id.h"
 
-// 0 is no timer.
-using TimerId = std::uint64_t;
+namespace vt {
 
 struct FrameListenerId {
   std::uint64_t value = 0;

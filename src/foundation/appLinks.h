@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/appLinkQuery.h"
 #include "foundation/dbug.h"
 #include "foundation/globals.h"
 #include "foundation/scheduler.h"
@@ -26,18 +27,6 @@ struct AppLink {
 // The first three fields between "--" separators; nothing for a text with fewer than three.
 // Every "-" that follows a "-" completes a separator, so "---" holds an empty field.
 std::optional<AppLink> urlData(std::string_view link);
-
-// What a link may name, answered by the level catalogue and the progress store together: each
-// answer is true only when both hold the key.
-struct AppLinkTargets {
-  std::function<bool(const std::string& journey)> hasJourney;
-  std::function<bool(const std::string& journey, const std::string& level)> hasLevel;
-  // True while the level has unmet requirements; with the sentence that lists them.
-  std::function<bool(const std::string& journey, const std::string& level)> levelLocked;
-  std::function<std::string(const std::string& journey, const std::string& level)> requirements;
-  std::function<bool(const std::string& journey, const std::string& level, const std::string& game)>
-      hasGame;
-};
 
 // How the running game is moved: the menus provide these.
 struct AppLinkRouting {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 
-namespace vt {
+#include "base/timer_id.h"
 
-using TimerId = std::uint64_t;
+namespace vt {
 
 class Scheduler {
  public:

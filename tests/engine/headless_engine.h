@@ -3,7 +3,7 @@
 // Positions are content units.
 
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 
 namespace vt::test {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/content_area.h"
 #include "base/fatal.h"
-#include "engine/headless.h"
+#include "engine/content_area.h"
+#include "engine/headless/headless.h"
 #include "engine/image.h"
 #include "engine/pictures.h"
 

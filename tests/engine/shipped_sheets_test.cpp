@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "engine/content_area.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/image_sheet.h"
 #include "engine/pictures.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 
 namespace vt {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "base/fatal.h"
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "foundation/engineScheduler.h"
 #include "foundation/files.h"
 #include "foundation/globals.h"

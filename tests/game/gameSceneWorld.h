@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_platform.h"
 #include "foundation/backKey.h"

@@ -1,12 +1,11 @@
-// The general dialog, the in-window alert and the instruction browser drawn offscreen by the SDL
-// backend and saved as PNG for review (in the system's temporary folder, vt_review/); a few pixels
-// are checked so that a broken frame fails.
+// The general dialog and the in-window alert drawn offscreen by the SDL backend and saved as PNG
+// for review (in the system's temporary folder, vt_review/); a few pixels are checked so that a
+// broken frame fails.
 
 #include <gtest/gtest.h>
 
 #include "graphics/alertDialog.h"
 #include "graphics/popupDialog.h"
-#include "menus/instructionBrowser.h"
 #include "support/renderedWorld.h"
 
 namespace vt {
@@ -71,29 +70,6 @@ TEST(RenderedDialog, AlertOverAnOpenDialog) {
                            "becomes available.",
                    .buttons = {"OK", "NOT NOW"}});
   EXPECT_EQ(w.renderAndSave("alert_two_buttons", 3, 213), opaque(constants::COLORS.BACK_BLUE));
-}
-
-struct Menu : Scene {};
-
-TEST(RenderedInstructions, TopSceneAndAPage) {
-  RenderedWorld w;
-  w.engine.scenes().add("menu", [] { return std::make_unique<Menu>(); });
-  InstructionBrowser browser(w.ui, w.files, w.log);
-  browser.openInstructions("menu");
-  w.engine.advance(150);
-  ASSERT_EQ(w.engine.scenes().current(), "INFO");
-  // Left of the entries, below the header band: the backdrop.
-  EXPECT_EQ(w.renderAndSave("instructions_top", 3, 200), opaque(constants::COLORS.BACK_BLUE));
-
-  // The first entry, then its first entry: a page.
-  w.engine.input().touch(TouchPhase::Began, 30, 1.5 * w.layout.LOCAL_INSTRUCTION_HEADER);
-  w.engine.input().touch(TouchPhase::Ended, 30, 1.5 * w.layout.LOCAL_INSTRUCTION_HEADER);
-  w.engine.advance(300);
-  w.engine.input().touch(TouchPhase::Began, 30, 1.5 * w.layout.LOCAL_INSTRUCTION_HEADER);
-  w.engine.input().touch(TouchPhase::Ended, 30, 1.5 * w.layout.LOCAL_INSTRUCTION_HEADER);
-  w.engine.advance(300);
-  ASSERT_EQ(w.engine.scenes().current(), "INFO_How to play_Start and end");
-  EXPECT_EQ(w.renderAndSave("instructions_page", 1, 420), opaque(constants::COLORS.BACK_BLUE));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/pictures.h"
 #include "foundation/dbug.h"
 #include "foundation/files.h"

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "support/expectFatal.h"
 #include "support/tempFolder.h"
 

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/curl_http_client.h"
+#include "engine/curl/curl_http_client.h"
 #include "foundation/httpEventLog.h"
 #include "menuWorld.h"
 #include "menus/popupDialogGA.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/appLinks.h"
 #include "foundation/engineScheduler.h"
 #include "gameFiles.h"
 #include "support/recordingEventLog.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "startup/gameApp.h"
 #include "support/fakePlugins.h"
 #include "support/fake_http_client.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/engine.h"
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/sdl/sdl_platform.h"
 
 namespace vt::test {

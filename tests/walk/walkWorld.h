@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_platform.h"
 #include "startup/gameApp.h"

@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/curl/name_resolver.h"
 #include "engine/http_client.h"
-#include "engine/name_resolver.h"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-#include "engine/name_resolver.h"
+#include "engine/curl/name_resolver.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>

@@ -1,4 +1,4 @@
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 
 #include <algorithm>
 #include <array>

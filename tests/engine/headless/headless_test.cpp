@@ -1,11 +1,11 @@
-#include "engine/headless.h"
+#include "engine/headless/headless.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "headless_engine.h"
+#include "engine/headless_engine.h"
 
 namespace vt {
 namespace {

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/curl_http_client.h"
+#include "engine/curl/curl_http_client.h"
 #include "support/loopback_server.h"
 #include "support/tempFolder.h"
 

@@ -1,7 +1,8 @@
 // The shipped artwork as a player meets it, drawn offscreen by the SDL backend at phone scales and
 // saved as PNG for review (in the system's temporary folder, vt_review/art_*.png): the title, an
-// instruction page, a percentage in the medium font, the board squares on the board's back, a
-// framed button's corner and the fairy dust. A few pixels are checked so that a broken frame fails.
+// instruction page and the instruction browser's top scene, a percentage in the medium font, the
+// board squares on the board's back, a framed button's corner and the fairy dust. A few pixels are
+// checked so that a broken frame fails.
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,31 @@ TEST(RenderedArt, InstructionPagesAtOneAndTwoTimes) {
       EXPECT_EQ(w.at(1, 420), rgb(constants::COLORS.BACK_BLUE));
     }
   }
+}
+
+TEST(RenderedInstructions, TopSceneAndAPage) {
+  test::RenderedWorld w;
+  w.engine.scenes().add("screen", [] { return std::make_unique<Blank>(); });
+  w.engine.scenes().add("menu", [] { return std::make_unique<Blank>(); });
+  w.engine.scenes().go("screen");
+  w.engine.advance(1);
+  InstructionBrowser browser(w.ui, w.files, w.log);
+  browser.openInstructions("menu");
+  w.engine.advance(150);
+  ASSERT_EQ(w.engine.scenes().current(), "INFO");
+  // Left of the entries, below the header band: the backdrop.
+  EXPECT_EQ(w.renderAndSave("instructions_top", 3, 200), test::opaque(constants::COLORS.BACK_BLUE));
+
+  // The first entry, then its first entry: a page.
+  w.engine.input().touch(TouchPhase::Began, 30, 1.5 * w.layout.LOCAL_INSTRUCTION_HEADER);
+  w.engine.input().touch(TouchPhase::Ended, 30, 1.5 * w.layout.LOCAL_INSTRUCTION_HEADER);
+  w.engine.advance(300);
+  w.engine.input().touch(TouchPhase::Began, 30, 1.5 * w.layout.LOCAL_INSTRUCTION_HEADER);
+  w.engine.input().touch(TouchPhase::Ended, 30, 1.5 * w.layout.LOCAL_INSTRUCTION_HEADER);
+  w.engine.advance(300);
+  ASSERT_EQ(w.engine.scenes().current(), "INFO_How to play_Start and end");
+  EXPECT_EQ(w.renderAndSave("instructions_page", 1, 420),
+            test::opaque(constants::COLORS.BACK_BLUE));
 }
 
 }  // namespace

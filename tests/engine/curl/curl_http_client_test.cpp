@@ -1,4 +1,4 @@
-#include "engine/curl_http_client.h"
+#include "engine/curl/curl_http_client.h"
 
 #include <gtest/gtest.h>
 
