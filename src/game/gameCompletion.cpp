@@ -68,6 +68,10 @@ void GameCompletion::complete(const CompletionInput& in) {
   r.score = in.board.getScore();
   r.goldStar = in.summary.goldstarTarget <= r.score;
 
+  // The gold-star count and the review counters, in the call like the result: leaving the game
+  // at once must not lose them.
+  r.review = reviewBookkeeping(in.summary, r.goldStar);
+
   // The result is recorded before anything that reads content runs.
   s_.events.gaCompleteGame(in.journey, in.level, in.game, r.goldStar, r.score);
   s_.progress.gameComplete(in.journey, in.level, in.game, r.score);
@@ -82,6 +86,28 @@ void GameCompletion::complete(const CompletionInput& in) {
     offersAndCelebration(*input, r);
   });
   store.add(tag, {.timer = timer}).on();
+}
+
+bool GameCompletion::reviewBookkeeping(const GameSummaryData& summary, bool goldStar) {
+  if (!goldStar) return false;
+  SettingsStore& settings = s_.settings;
+  int count = static_cast<int>(settings.sRead("GS_COUNT").number());
+  if (summary.difficulty.value_or(0) > 50) {
+    ++count;
+    settings.sWrite("GS_COUNT", count);
+  }
+  const int done = static_cast<int>(settings.sRead("REV_DONE").number());
+  const int asked = static_cast<int>(settings.sRead("REV_ASKED").number());
+  if (done != 0 || asked > constants::REVIEW_ASK_LIMIT || count < constants::REVIEW_GS_GAMES) {
+    return false;
+  }
+  const int wait = static_cast<int>(settings.sRead("REV_COUNT").number());
+  if (wait > 0) {
+    settings.sWrite("REV_COUNT", wait - 1);
+    return false;
+  }
+  settings.sWriteT({{"REV_ASKED", asked + 1}, {"REV_COUNT", constants::REVIEW_BACKOFF_COUNT_LITE}});
+  return true;
 }
 
 void GameCompletion::startBonusAnimation(const CompletionInput& in, double at, int score) {
@@ -159,26 +185,8 @@ void GameCompletion::offersAndCelebration(const CompletionInput& in, const Resul
     actions_->push_back({"FACEBOOK", [this, input, result, file] { post(*input, result, file); }});
   }
 
-  // 6. Gold star: the count of hard games, and perhaps the review offer.
-  if (result.goldStar) {
-    int count = static_cast<int>(settings.sRead("GS_COUNT").number());
-    if (in.summary.difficulty.value_or(0) > 50) {
-      ++count;
-      settings.sWrite("GS_COUNT", count);
-    }
-    const int done = static_cast<int>(settings.sRead("REV_DONE").number());
-    const int asked = static_cast<int>(settings.sRead("REV_ASKED").number());
-    if (done == 0 && asked <= constants::REVIEW_ASK_LIMIT && count >= constants::REVIEW_GS_GAMES) {
-      const int wait = static_cast<int>(settings.sRead("REV_COUNT").number());
-      if (wait > 0) {
-        settings.sWrite("REV_COUNT", wait - 1);
-      } else {
-        actions_->push_back({"REVIEW", [this] { openReview(); }});
-        settings.sWriteT(
-            {{"REV_ASKED", asked + 1}, {"REV_COUNT", constants::REVIEW_BACKOFF_COUNT_LITE}});
-      }
-    }
-  }
+  // 6. The review offer, when the call's bookkeeping made one.
+  if (result.review) actions_->push_back({"REVIEW", [this] { openReview(); }});
 
   // 7. The celebration, with the offers gathered so far.
   celebration_ =
