@@ -204,14 +204,21 @@ void GameCompletion::offersAndCelebration(const CompletionInput& in, const Resul
   if (!sound) return;
   AnimationStore* store = &in.store;
   const SoundId id = *sound;
-  actions_->push_back({"MESSAGE", [&engine, store, id] {
-                         const std::string tag = store->tag("VOICE");
-                         const TimerId t = engine.timers().after(200, [&engine, store, tag, id] {
-                           store->complete(tag);
-                           engine.audio().play(id, {});
-                         });
-                         store->add(tag, {.timer = t}).on();
-                       }});
+  actions_->push_back(
+      {"MESSAGE", [&engine, store, id] {
+         const std::string tag = store->tag("VOICE");
+         const TimerId t = engine.timers().after(200, [&engine, store, tag, id] {
+           store->complete(tag);
+           // Leaving the game stops the clip; the celebration's end does not.
+           const std::string playing = store->tag("VOICEP");
+           const auto channel = engine.audio().play(
+               id, {.onComplete = [store, playing](bool) { store->complete(playing); }});
+           if (!channel) return;
+           const ChannelId c = *channel;
+           store->add(playing, {.hard = [&engine, c] { engine.audio().stop(c); }}).on();
+         });
+         store->add(tag, {.timer = t}).on();
+       }});
 }
 
 void GameCompletion::post(const CompletionInput& in, const Result& result,

@@ -355,6 +355,11 @@ TEST(GameCompletion, VoiceMessageJoinsTheListAfterTheHandOverAndPlaysAfter200Ms)
     EXPECT_EQ(c.w.plays("M_Welcome_COMP.mp3"), 0);
     c.engine.advance(20);
     EXPECT_EQ(c.w.plays("M_Welcome_COMP.mp3"), 1);
+    // Leaving the game while it plays stops it.
+    ASSERT_EQ(c.w.gw.world.host.audio.playing(), 1u);
+    c.w.store.terminate("HARD");
+    c.engine.advance(c.engine.frameMs());
+    EXPECT_EQ(c.w.gw.world.host.audio.playing(), 0u);
     // Leaving the game before the clip's delay is over keeps it silent.
     c.completion.actions()->back().actionFunc();
     c.w.store.terminate("HARD");
