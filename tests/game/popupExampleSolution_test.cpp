@@ -115,5 +115,39 @@ TEST(ExampleSolutionViewer, DoneGivesTheKeyBackToThePreGameScreen) {
   EXPECT_EQ(w.preGameBackKeys, 1);
 }
 
+// The back key and DONE close it once, whichever comes first and however close together.
+TEST(ExampleSolutionViewer, BackKeyAndDoneTogetherCloseItOnce) {
+  const struct {
+    const char* order;
+    bool backFirst;
+    double gap;
+  } rows[] = {{"back key, DONE 50 ms later", true, 50},
+              {"back key, DONE 150 ms later", true, 150},
+              {"DONE, back key 50 ms later", false, 50}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.order);
+    ViewerWorld w;
+    w.open(w.example("01J_TUTORIAL_1", "10GROUP_FIRST_STEPS", "02Yellow", true));
+    const Point done{w.layout.LOCAL_PLAY_X_CENTER, w.layout.LOCAL_PLAY_Y_CENTER};
+    if (row.backFirst) {
+      w.backKey();
+      w.wait(row.gap);
+      w.tap(done);
+    } else {
+      w.tap(done);
+      w.wait(row.gap);
+      w.backKey();
+    }
+    w.wait(500);
+    EXPECT_EQ(w.closed, 1);
+    EXPECT_FALSE(w.engine.scenes().overlay());
+    // The key released while the viewer stood was the viewer's; the pre-game screen has its
+    // own back.
+    EXPECT_EQ(w.preGameBackKeys, 0);
+    w.backKey();
+    EXPECT_EQ(w.preGameBackKeys, 1);
+  }
+}
+
 }  // namespace
 }  // namespace vt
