@@ -92,10 +92,8 @@ void GameScene::create(SceneEvent& event) {
   mkBack(engine.mapping(), ui.layout, event.view, constants::COLORS.MENU_BACK);
   // The blue cover reaches over the letter-box bands as well, so that a screen of any shape
   // shows BACK_BLUE all over, not the backdrop's paler colour above and below the board.
-  const ContentMapping& screen = engine.mapping();
-  Rect& cover = event.view.add<Rect>(
-      std::max(ui.layout.LOCAL_WIDTH, screen.windowWidth / screen.scale) + 20,
-      std::max(ui.layout.LOCAL_HEIGHT, screen.windowHeight / screen.scale) + 20);
+  Rect& cover = event.view.add<Rect>(0, 0);
+  coverWindow(cover, engine.mapping());
   cover.x = ui.layout.LOCAL_WIDTH / 2;
   cover.y = ui.layout.LOCAL_HEIGHT / 2;
   cover.fill = rgba(constants::COLORS.BACK_BLUE);

@@ -25,7 +25,9 @@ class ExampleSolutionViewer : public Scene {
   void create(SceneEvent& event) override {
     const Scaling& l = ui_.layout;
     mkBack(ui_.engine.mapping(), l, event.view, constants::COLORS.MENU_BACK);
-    Rect& cover = event.view.add<Rect>(l.LOCAL_WIDTH + 20, l.LOCAL_HEIGHT + 20);
+    // Blue over the letter-box bands too, as on the game screen.
+    Rect& cover = event.view.add<Rect>(0, 0);
+    coverWindow(cover, ui_.engine.mapping());
     cover.x = l.LOCAL_WIDTH / 2;
     cover.y = l.LOCAL_HEIGHT / 2;
     cover.fill = rgba(constants::COLORS.BACK_BLUE);
