@@ -149,5 +149,31 @@ TEST(ExampleSolutionViewer, BackKeyAndDoneTogetherCloseItOnce) {
   }
 }
 
+// Its blue cover reaches over the letter-box bands of a tall or wide window, as the game
+// screen's does, and follows the window when it is resized.
+TEST(ExampleSolutionViewer, TheBlueCoverSpansTheWindowOfAnyShape) {
+  ViewerWorld w;
+  const Rgba blue = rgba(constants::COLORS.BACK_BLUE);
+  auto cover = [&]() -> Rect* {
+    for (std::size_t i = 0; i < w.view().numChildren(); ++i) {
+      auto* r = dynamic_cast<Rect*>(&w.view().child(i));
+      if (r != nullptr && r->fill == blue) return r;
+    }
+    return nullptr;
+  };
+  w.host.headless->events.resize(320, 900);  // tall: opened here
+  w.wait(40);
+  w.open(w.example("01J_TUTORIAL_1", "10GROUP_FIRST_STEPS", "02Yellow", true));
+  for (const auto& [width, height] : {std::pair{320, 900}, {1000, 426}, {600, 600}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    w.host.headless->events.resize(width, height);
+    w.wait(40);
+    const ContentMapping& screen = w.engine.mapping();
+    ASSERT_NE(cover(), nullptr);
+    EXPECT_GE(cover()->width, screen.windowWidth / screen.scale);
+    EXPECT_GE(cover()->height, screen.windowHeight / screen.scale);
+  }
+}
+
 }  // namespace
 }  // namespace vt
