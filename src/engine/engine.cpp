@@ -2,9 +2,21 @@
 
 #include <variant>
 
+#include "engine/shapes.h"
+
 namespace vt {
 
 namespace {
+
+// Every window cover in the tree, shown or hidden, fitted to the window as it is now.
+void refitCovers(DisplayObject& object, const ContentMapping& screen) {
+  if (auto* rect = dynamic_cast<Rect*>(&object); rect != nullptr && rect->windowCover) {
+    coverWindow(*rect, screen, *rect->windowCover);
+  }
+  if (auto* group = dynamic_cast<Group*>(&object)) {
+    for (std::size_t i = 0; i < group->numChildren(); ++i) refitCovers(group->child(i), screen);
+  }
+}
 
 Group& layer(Group& root, const char* name) {
   Group& group = root.add<Group>();
@@ -30,12 +42,17 @@ Engine::Engine(Platform platform, EngineOptions options)
 
 Engine::~Engine() = default;
 
+void Engine::refitWindowCovers(Group& group) {
+  refitCovers(group, mapping_);
+}
+
 bool Engine::pollEvents() {
   // A window resized by the player gets the content area fitted to it afresh.
   const int width = platform_.events.windowWidth();
   const int height = platform_.events.windowHeight();
   if (width != mapping_.windowWidth || height != mapping_.windowHeight) {
     mapping_ = letterbox(options_.display, width, height);
+    refitWindowCovers(root_);
   }
   for (const WindowEvent& event : platform_.events.poll()) {
     if (const auto* touch = std::get_if<WindowTouch>(&event)) {

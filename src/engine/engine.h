@@ -80,6 +80,7 @@ class Engine {
 
  private:
   void step(double endMs);
+  void refitWindowCovers(Group& group);
 
   Platform platform_;
   EngineOptions options_;

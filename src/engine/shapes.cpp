@@ -1,5 +1,7 @@
 #include "engine/shapes.h"
 
+#include <algorithm>
+
 namespace vt {
 
 namespace {
@@ -22,6 +24,19 @@ DrawItem shapeItem(DrawKind kind, const Box& box, const Affine& toContent, doubl
 }
 
 }  // namespace
+
+void coverWindow(Rect& rect, const ContentMapping& screen, WindowCover cover) {
+  rect.windowCover = cover;
+  const double scale = screen.scale > 0 ? screen.scale : 1;
+  const auto across = [scale](int pixels) { return std::max<double>(pixels, pixels / scale); };
+  if (cover.width) rect.width = across(screen.windowWidth) + cover.margin;
+  if (cover.toBottom) {
+    const double bottom = (screen.windowHeight - screen.offsetY) / scale;
+    rect.height = std::max(bottom - rect.y, 0.0) + cover.margin;
+  } else if (cover.height) {
+    rect.height = across(screen.windowHeight) + cover.margin;
+  }
+}
 
 void Rect::draw(DrawContext& ctx, const Affine& toContent, double alpha) const {
   DrawItem item =

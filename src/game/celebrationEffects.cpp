@@ -90,7 +90,16 @@ std::optional<SoundId> CelebrationEffects::sound(const std::string& path) {
 std::optional<ChannelId> CelebrationEffects::play(const std::string& path, PlayOptions options) {
   const auto id = sound(path);
   if (!id) return std::nullopt;
-  return engine().audio().play(*id, std::move(options));
+  // The channel is the celebration's until its sound ends; a channel number is used again.
+  auto channel = std::make_shared<std::optional<ChannelId>>();
+  options.onComplete = [this, alive = life_.watch(), channel,
+                        done = std::move(options.onComplete)](bool completed) {
+    if (!alive.expired() && *channel) ownChannels_.erase(**channel);
+    if (done) done(completed);
+  };
+  *channel = engine().audio().play(*id, std::move(options));
+  if (*channel) ownChannels_.insert(**channel);
+  return *channel;
 }
 
 double CelebrationEffects::soundMs(const std::string& path) {
@@ -99,8 +108,17 @@ double CelebrationEffects::soundMs(const std::string& path) {
   return engine().audio().durationMs(*id).value_or(0);
 }
 
-void CelebrationEffects::stopAllSounds() const {
-  ctx_.engine.audio().stopAll();
+std::function<void()> CelebrationEffects::stopOwnAction() {
+  // A store may cut off after the effects have gone (the game scene's own tear-down).
+  return [this, alive = life_.watch()] {
+    if (!alive.expired()) stopOwnSounds();
+  };
+}
+
+void CelebrationEffects::stopOwnSounds() {
+  const std::set<ChannelId> channels = std::move(ownChannels_);
+  ownChannels_.clear();
+  for (ChannelId c : channels) ctx_.engine.audio().stop(c);
 }
 
 void CelebrationEffects::playFor(AnimationStore& store, const std::string& owner,
@@ -288,8 +306,8 @@ double CelebrationEffects::FallingUp(const std::string& variant, int count, doub
               tr.to(*p, {.x = endX}, {.time = 5000, .easing = Easing::OutInCirc, .tag = tag});
               if (isFigure) {
                 const std::string soundTag = tag + "_S";
-                auto stopAll = [this] { stopAllSounds(); };
-                auto sound = store->add(soundTag, {.softAlways = stopAll, .hard = stopAll});
+                auto stopOwn = stopOwnAction();
+                auto sound = store->add(soundTag, {.softAlways = stopOwn, .hard = stopOwn});
                 sound.on();
                 playFor(*store, soundTag, soundTag, "sounds/takeoff.mp3", 5000, 500, 500,
                         [sound] { sound.complete(); });
@@ -414,8 +432,8 @@ double CelebrationEffects::FallingDown(const std::string& variant, int count, do
                  {.time = driftMs, .tag = tag, .onComplete = [handle] { handle.complete(); }});
            }});
       const std::string soundTag = tag + "_S";
-      auto stopAll = [this] { stopAllSounds(); };
-      auto sound = store->add(soundTag, {.softAlways = stopAll, .hard = stopAll});
+      auto stopOwn = stopOwnAction();
+      auto sound = store->add(soundTag, {.softAlways = stopOwn, .hard = stopOwn});
       sound.on();
       playFor(*store, soundTag, soundTag, "sounds/wee.mp3", F, 500, 50, [=, this] {
         playFor(*store, soundTag, soundTag + "P", "sounds/para_sound.mp3",
@@ -451,14 +469,14 @@ double CelebrationEffects::CouponTile(const std::string& variant, int count, dou
       {{0.2 * W, -m}, {W + m, 0.8 * H}, false},
   };
   const std::string base = store->tag("CT");
-  auto stopAll = [this] { stopAllSounds(); };
+  auto stopOwn = stopOwnAction();
   for (int i = 1; i <= capped; ++i) {
     const Path& path = paths[i - 1];
     DisplayObject& o = group->insert(tile(variant, 1.5 * TW, 1.5 * TH));
     o.x = path.from.x;
     o.y = path.from.y;
     const std::string tag = base + std::to_string(i);
-    auto handle = store->add(tag, {.object = o.ref(), .softAlways = stopAll, .hard = stopAll});
+    auto handle = store->add(tag, {.object = o.ref(), .softAlways = stopOwn, .hard = stopOwn});
     Ref<DisplayObject> ref = o.ref();
     atStart(engine(), o, tag, delay, shown(), [this, ref, tag, handle, path] {
       handle.on();
@@ -495,7 +513,7 @@ double CelebrationEffects::CouponTile(const std::string& variant, int count, dou
                     c.y = H / 2;
                     const std::string beamTag = tag + "_ST";
                     auto beamEntry = store->add(
-                        beamTag, {.object = c.ref(), .softAlways = stopAll, .hard = stopAll});
+                        beamTag, {.object = c.ref(), .softAlways = stopOwn, .hard = stopOwn});
                     beamEntry.on();
                     Transitions& tr = engine().transitions();
                     tr.to(c, {.xScale = 20, .yScale = 20}, {.time = L / 3, .tag = beamTag});
@@ -505,8 +523,8 @@ double CelebrationEffects::CouponTile(const std::string& variant, int count, dou
                           {.time = L / 3,
                            .delay = 2 * L / 3,
                            .tag = beamTag,
-                           .onComplete = [this, beamEntry] {
-                             stopAllSounds();
+                           .onComplete = [stopOwn, beamEntry] {
+                             stopOwn();
                              beamEntry.complete();
                            }});
                   }});
@@ -525,7 +543,7 @@ double CelebrationEffects::BouncingTileStroll(const std::string& variant, int co
   // GS walks LOW (up from the rack), COMP HIGH (down onto it).
   const BounceCourse c = bounceCourse(engine(), l, gs, count);
   const std::string base = store->tag("FT");
-  auto stopAll = [this] { stopAllSounds(); };
+  auto stopOwn = stopOwnAction();
   for (int i = 1; i <= count; ++i) {
     const bool first = i == 1;
     std::unique_ptr<DisplayObject> made;
@@ -541,28 +559,27 @@ double CelebrationEffects::BouncingTileStroll(const std::string& variant, int co
     o.x = c.startX;
     o.y = gs && first ? c.rackY : c.startY;
     const std::string tag = base + std::to_string(i);
-    auto handle = store->add(tag, {.object = o.ref(), .softAlways = stopAll, .hard = stopAll});
+    auto handle = store->add(tag, {.object = o.ref(), .softAlways = stopOwn, .hard = stopOwn});
     Ref<DisplayObject> ref = o.ref();
-    atStart(engine(), o, tag, delay + (i - 1) * c.gap, shown(),
-            [this, ref, tag, handle, c, first] {
-              handle.on();
-              DisplayObject* p = ref.get();
-              if (p == nullptr) return;
-              Transitions& tr = engine().transitions();
-              tr.to(*p, {.x = c.endX},
-                    {.time = 5000, .tag = tag, .onComplete = [handle] { handle.complete(); }});
-              if (first) {
-                play("sounds/laugh_clap.mp3");
-                return;
-              }
-              tr.to(*p, {.y = c.endY}, {.time = 4990, .easing = c.easing, .tag = tag});
-              const std::string goose = "sounds/goose" + std::to_string(draw(engine(), 5)) + ".mp3";
-              tr.to(*p, {},
-                    {.time = 0,
-                     .delay = static_cast<double>(draw(engine(), 3500)),
-                     .tag = tag,
-                     .onComplete = [this, goose] { play(goose); }});
-            });
+    atStart(engine(), o, tag, delay + (i - 1) * c.gap, shown(), [this, ref, tag, handle, c, first] {
+      handle.on();
+      DisplayObject* p = ref.get();
+      if (p == nullptr) return;
+      Transitions& tr = engine().transitions();
+      tr.to(*p, {.x = c.endX},
+            {.time = 5000, .tag = tag, .onComplete = [handle] { handle.complete(); }});
+      if (first) {
+        play("sounds/laugh_clap.mp3");
+        return;
+      }
+      tr.to(*p, {.y = c.endY}, {.time = 4990, .easing = c.easing, .tag = tag});
+      const std::string goose = "sounds/goose" + std::to_string(draw(engine(), 5)) + ".mp3";
+      tr.to(*p, {},
+            {.time = 0,
+             .delay = static_cast<double>(draw(engine(), 3500)),
+             .tag = tag,
+             .onComplete = [this, goose] { play(goose); }});
+    });
   }
   return 5000 + (count - 1) * c.gap;
 }
@@ -656,7 +673,7 @@ SpinResult CelebrationEffects::SpinningTile(const std::string& variant, int coun
   const double L = 2000 + draw(engine(), 500);
   SpinResult result;
   const std::string base = store->tag("ST");
-  auto stopAll = [this] { stopAllSounds(); };
+  auto stopOwn = stopOwnAction();
   double at = delay;
   double staggers = 0;
   for (int i = 1; i <= count; ++i) {
@@ -667,7 +684,7 @@ SpinResult CelebrationEffects::SpinningTile(const std::string& variant, int coun
     o.y = place.y;
     const double sense = coin(engine()) ? 1 : -1;
     const std::string tag = base + "_" + std::to_string(i);
-    auto handle = store->add(tag, {.object = o.ref(), .softAlways = stopAll, .hard = stopAll});
+    auto handle = store->add(tag, {.object = o.ref(), .softAlways = stopOwn, .hard = stopOwn});
     Ref<DisplayObject> ref = o.ref();
     atStart(engine(), o, tag, at, {.xScale = 0.1, .yScale = 0.1},
             [this, ref, tag, handle, L, sense, gs] {

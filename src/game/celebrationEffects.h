@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,11 @@ class CelebrationEffects {
   std::optional<SoundId> sound(const std::string& path);
   std::optional<ChannelId> play(const std::string& path, PlayOptions options = {});
   double soundMs(const std::string& path);
-  void stopAllSounds() const;
+  // Stops every sound the effects started that still plays, and no other (a voice message
+  // the player asked for plays on).
+  void stopOwnSounds();
+  // stopOwnSounds for a store entry's cut-off: does nothing once the effects have gone.
+  std::function<void()> stopOwnAction();
   // Plays for `ms` with fades (the fade-out on a timer registered in the store), then runs
   // `done` while the store still holds the entry `owner`.
   void playFor(AnimationStore& store, const std::string& owner, const std::string& tag,
@@ -136,6 +141,7 @@ class CelebrationEffects {
 
   CelebrationContext ctx_;
   std::map<std::string, std::optional<SoundId>> sounds_;
+  std::set<ChannelId> ownChannels_;
   int starCounter_ = 0;
   FrameListenerId starStep_{};
   Lifetime life_;

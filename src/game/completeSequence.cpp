@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 #include <cmath>
+#include <map>
 
 #include "base/fatal.h"
 #include "engine/engine.h"
@@ -186,6 +186,9 @@ void CompleteSequence::action(CompletionActions actions) {
       Ref<Group> view;
       std::optional<KeyListener> remembered;
       bool closed = false;
+      // The back key was released and closes the panel on its delay: the key has decided, and
+      // taps on the panel, or their actions still to run, do nothing.
+      bool closing = false;
     };
     auto state = std::make_shared<PanelState>();
     state->remembered = ui.globals.storeBackKeyFunc;
@@ -240,12 +243,13 @@ void CompleteSequence::action(CompletionActions actions) {
         area.fill.a = 0;
         area.hitTestable = true;
         area.name = "EXIT_AREA";
-        TapListener click = makeClickFunc(ui, box, [giveBack, close] {
+        TapListener click = makeClickFunc(ui, box, [state, giveBack, close] {
+          if (state->closing) return;
           giveBack();
           close(false);
         });
         area.onTap([state, click](const TapEvent& event) {
-          if (state->closed) return true;
+          if (state->closed || state->closing) return true;
           click(event);
           return true;
         });
@@ -273,11 +277,11 @@ void CompleteSequence::action(CompletionActions actions) {
       caption->name = row.actionType + "_TEXT";
       view.insert(std::move(caption));
       std::function<void()> func = row.actionFunc;
-      TapListener click = makeClickFunc(ui, box, [func] {
-        if (func) func();
+      TapListener click = makeClickFunc(ui, box, [state, func] {
+        if (func && !state->closing) func();
       });
       box.onTap([state, click](const TapEvent& event) {
-        if (state->closed) return true;
+        if (state->closed || state->closing) return true;
         click(event);
         return true;
       });
@@ -290,6 +294,8 @@ void CompleteSequence::action(CompletionActions actions) {
       if (key.keyName != kBackKey || key.phase != "up")
         return !state->closed && key.keyName == kBackKey;
       if (state->closed) return false;
+      if (state->closing) return true;
+      state->closing = true;
       const std::string tag = store.tag("POSTSEQ_BK");
       const TimerId t =
           e.timers().after(constants::BACK_KEY_DELAY, [&store, tag, giveBack, close, state] {

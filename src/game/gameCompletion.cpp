@@ -69,6 +69,10 @@ void GameCompletion::complete(const CompletionInput& in) {
   r.score = in.board.getScore();
   r.goldStar = in.summary.goldstarTarget <= r.score;
 
+  // The gold-star count and the review counters, in the call like the result: leaving the game
+  // at once must not lose them.
+  r.review = reviewBookkeeping(in.summary, r.goldStar);
+
   // The result is recorded before anything that reads content runs.
   s_.events.gaCompleteGame(in.journey, in.level, in.game, r.goldStar, r.score);
   s_.progress.gameComplete(in.journey, in.level, in.game, r.score);
@@ -83,6 +87,28 @@ void GameCompletion::complete(const CompletionInput& in) {
     offersAndCelebration(*input, r);
   });
   store.add(tag, {.timer = timer}).on();
+}
+
+bool GameCompletion::reviewBookkeeping(const GameSummaryData& summary, bool goldStar) {
+  if (!goldStar) return false;
+  SettingsStore& settings = s_.settings;
+  int count = static_cast<int>(settings.sRead("GS_COUNT").number());
+  if (summary.difficulty.value_or(0) > 50) {
+    ++count;
+    settings.sWrite("GS_COUNT", count);
+  }
+  const int done = static_cast<int>(settings.sRead("REV_DONE").number());
+  const int asked = static_cast<int>(settings.sRead("REV_ASKED").number());
+  if (done != 0 || asked > constants::REVIEW_ASK_LIMIT || count < constants::REVIEW_GS_GAMES) {
+    return false;
+  }
+  const int wait = static_cast<int>(settings.sRead("REV_COUNT").number());
+  if (wait > 0) {
+    settings.sWrite("REV_COUNT", wait - 1);
+    return false;
+  }
+  settings.sWriteT({{"REV_ASKED", asked + 1}, {"REV_COUNT", constants::REVIEW_BACKOFF_COUNT_LITE}});
+  return true;
 }
 
 void GameCompletion::startBonusAnimation(const CompletionInput& in, double at, int score) {
@@ -160,26 +186,8 @@ void GameCompletion::offersAndCelebration(const CompletionInput& in, const Resul
     actions_->push_back({"FACEBOOK", [this, input, result, file] { post(*input, result, file); }});
   }
 
-  // 6. Gold star: the count of hard games, and perhaps the review offer.
-  if (result.goldStar) {
-    int count = static_cast<int>(settings.sRead("GS_COUNT").number());
-    if (in.summary.difficulty.value_or(0) > 50) {
-      ++count;
-      settings.sWrite("GS_COUNT", count);
-    }
-    const int done = static_cast<int>(settings.sRead("REV_DONE").number());
-    const int asked = static_cast<int>(settings.sRead("REV_ASKED").number());
-    if (done == 0 && asked <= constants::REVIEW_ASK_LIMIT && count >= constants::REVIEW_GS_GAMES) {
-      const int wait = static_cast<int>(settings.sRead("REV_COUNT").number());
-      if (wait > 0) {
-        settings.sWrite("REV_COUNT", wait - 1);
-      } else {
-        actions_->push_back({"REVIEW", [this] { openReview(); }});
-        settings.sWriteT(
-            {{"REV_ASKED", asked + 1}, {"REV_COUNT", constants::REVIEW_BACKOFF_COUNT_LITE}});
-      }
-    }
-  }
+  // 6. The review offer, when the call's bookkeeping made one.
+  if (result.review) actions_->push_back({"REVIEW", [this] { openReview(); }});
 
   // 7. The celebration, with the offers gathered so far.
   celebration_ =
@@ -197,14 +205,21 @@ void GameCompletion::offersAndCelebration(const CompletionInput& in, const Resul
   if (!sound) return;
   AnimationStore* store = &in.store;
   const SoundId id = *sound;
-  actions_->push_back({"MESSAGE", [&engine, store, id] {
-                         const std::string tag = store->tag("VOICE");
-                         const TimerId t = engine.timers().after(200, [&engine, store, tag, id] {
-                           store->complete(tag);
-                           engine.audio().play(id, {});
-                         });
-                         store->add(tag, {.timer = t}).on();
-                       }});
+  actions_->push_back(
+      {"MESSAGE", [&engine, store, id] {
+         const std::string tag = store->tag("VOICE");
+         const TimerId t = engine.timers().after(200, [&engine, store, tag, id] {
+           store->complete(tag);
+           // Leaving the game stops the clip; the celebration's end does not.
+           const std::string playing = store->tag("VOICEP");
+           const auto channel = engine.audio().play(
+               id, {.onComplete = [store, playing](bool) { store->complete(playing); }});
+           if (!channel) return;
+           const ChannelId c = *channel;
+           store->add(playing, {.hard = [&engine, c] { engine.audio().stop(c); }}).on();
+         });
+         store->add(tag, {.timer = t}).on();
+       }});
 }
 
 void GameCompletion::post(const CompletionInput& in, const Result& result,

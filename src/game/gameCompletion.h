@@ -3,9 +3,10 @@
 // bonus and its animation, the follow-up offers (hint, post, review, voice message), the
 // celebration, the event-log record and the progress store's record.
 //
-// The result comes first: the board is marked complete, the bonus is added to the score and the
-// progress store and event log record the game within the call, so the move flow's save that
-// follows it holds the final game. Everything that reads content (pictures, sounds, the
+// The result comes first: the board is marked complete, the bonus is added to the score, the
+// gold-star count and the review counters move, and the progress store and event log record the
+// game within the call, so the move flow's save that follows it holds the final game and leaving
+// the game at once loses none of it. Everything that reads content (pictures, sounds, the
 // celebration's catalogue fields) starts on the next step, counted so that its times stay as if
 // it had started in the call: a content mistake there can no longer cost the result.
 
@@ -97,9 +98,12 @@ class GameCompletion {
     bool goldStar = false;
     int score = 0;
     bool bonus = false;
-    double delay = 0;  // after the bonus
+    bool review = false;  // the review is offered
+    double delay = 0;     // after the bonus
     double calledMs = 0;
   };
+  // Gold star only: GS_COUNT and the review counters; true when the review is offered.
+  bool reviewBookkeeping(const GameSummaryData& summary, bool goldStar);
   void startBonusAnimation(const CompletionInput& in, double at, int score);
   void offersAndCelebration(const CompletionInput& in, const Result& result);
   void post(const CompletionInput& in, const Result& result, const std::string& pictureFile);

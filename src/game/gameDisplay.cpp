@@ -48,15 +48,18 @@ void GameDisplay::bind(DataGame& record, std::string fileName) {
 }
 
 void GameDisplay::unbind() {
+  record_ = nullptr;
+  dataFile_.clear();
+  setBackKey(ui_.globals, keyBeforeBind_.value_or(KeyListener{}));
+  keyBeforeBind_.reset();
+}
+
+void GameDisplay::clearView() {
   // The ticker stops and its messages go with the game; the next bind sets a new title and
   // starts it again, so a screen left behind runs no timer.
   scoreBoard_->msg().pause();
   rack_->clear();
   rack_->unfix();
-  record_ = nullptr;
-  dataFile_.clear();
-  setBackKey(ui_.globals, keyBeforeBind_.value_or(KeyListener{}));
-  keyBeforeBind_.reset();
 }
 
 DataGrid& GameDisplay::getGrid() {

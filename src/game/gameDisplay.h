@@ -49,9 +49,12 @@ class GameDisplay {
   // Binds a record and its saved-game file name; binding twice is the fatal "Game Display
   // already bound to dataGame object". Installs the game's back key (the exit action).
   void bind(DataGame& record, std::string fileName);
-  // Clears and unfixes the rack, forgets the record, and gives the back key back to the
-  // listener installed before bind.
+  // Ends the binding: the record and its file are forgotten and the back key goes back to the
+  // listener installed before bind; the board,
+  // rack and title stay as they are until clearView, so a screen fading out still shows them.
   void unbind();
+  // Empties the rack and stops the ticker, for a screen that has gone.
+  void clearView();
   bool bound() const { return record_ != nullptr; }
 
   // The bound record's board ("Not bound to dataGrid" without one).

@@ -92,10 +92,8 @@ void GameScene::create(SceneEvent& event) {
   mkBack(engine.mapping(), ui.layout, event.view, constants::COLORS.MENU_BACK);
   // The blue cover reaches over the letter-box bands as well, so that a screen of any shape
   // shows BACK_BLUE all over, not the backdrop's paler colour above and below the board.
-  const ContentMapping& screen = engine.mapping();
-  Rect& cover = event.view.add<Rect>(
-      std::max(ui.layout.LOCAL_WIDTH, screen.windowWidth / screen.scale) + 20,
-      std::max(ui.layout.LOCAL_HEIGHT, screen.windowHeight / screen.scale) + 20);
+  Rect& cover = event.view.add<Rect>(0, 0);
+  coverWindow(cover, engine.mapping());
   cover.x = ui.layout.LOCAL_WIDTH / 2;
   cover.y = ui.layout.LOCAL_HEIGHT / 2;
   cover.fill = rgba(constants::COLORS.BACK_BLUE);
@@ -134,6 +132,7 @@ void GameScene::loadGame() {
   if (display_->bound()) {
     shared_->store.terminate("HARD");
     display_->unbind();
+    display_->clearView();
   }
   record_ = std::make_unique<DataGame>();
   newGame_ = true;
@@ -158,14 +157,21 @@ void GameScene::loadGame() {
   display_->bind(*record_, fileName);
 }
 
+void GameScene::hide(SceneEvent& event) {
+  // Emptied once the screen has gone, not while it fades out; the next visit binds afresh.
+  if (event.phase == ScenePhase::Did && !display_->bound()) display_->clearView();
+}
+
 void GameScene::exit() {
+  // Once per visit: the back key and a button both within the key's delay leave once.
+  if (!display_->bound()) return;
   shared_->store.terminate("HARD");
   for (const auto& bubble : std::vector(bubbles_)) endBubble(bubble);
   SceneManager& scenes = shared_->deps.ui.engine.scenes();
   if (previousScene_ && scenes.has(*previousScene_)) {
     scenes.go(*previousScene_, {.effect = SceneEffect::Fade, .time = constants::SCENE_FADE_TIME});
   }
-  if (display_->bound()) display_->unbind();
+  display_->unbind();
 }
 
 void GameScene::recall() {

@@ -72,6 +72,7 @@ class GameScene : public Scene {
 
   void create(SceneEvent& event) override;
   void show(SceneEvent& event) override;
+  void hide(SceneEvent& event) override;
 
   // The scene's handlers, as the action bar and the back key run them.
   void play();

@@ -63,7 +63,7 @@ std::function<void()> CelebrationEffects::particleCleanUp(std::shared_ptr<Partic
     ParticleKit& k = ctx_.particles;
     k.freeze();
     for (const auto& name : run->emitters) deleteEmitter(engine(), k, name);
-    stopAllSounds();
+    stopOwnSounds();
     if (Group* g = run->group.get()) {
       engine().transitions().cancel(*g);
       g->removeSelf();
@@ -316,13 +316,14 @@ void CelebrationEffects::Sparkles(double delay, double duration, Group* group,
     keep(play(cavalry));
   });
   run->timers[1] = e.timers().after(delay + duration + 500 - 2000, [run] { run->allowed = false; });
-  run->timers[2] = e.timers().after(
-      delay + duration + 500, [this, alive, run, store, mainTag, fadeTag, cleanUp] {
-        if (alive.expired()) return;
-        constexpr double kFadeMs = 500;  // the audio's usual fade
-        for (ChannelId c : run->channels) engine().audio().fadeOut(c, kFadeMs);
-        fadeOutRun(*run, *store, mainTag, fadeTag, cleanUp);
-      });
+  run->timers[2] = e.timers().after(delay + duration + 500,
+                                    [this, alive, run, store, mainTag, fadeTag, cleanUp] {
+                                      if (alive.expired()) return;
+                                      constexpr double kFadeMs = 500;  // the audio's usual fade
+                                      for (ChannelId c : run->channels)
+                                        engine().audio().fadeOut(c, kFadeMs);
+                                      fadeOutRun(*run, *store, mainTag, fadeTag, cleanUp);
+                                    });
   holdRun(run, *store, mainTag, cleanUp);
 }
 

@@ -5,13 +5,12 @@
 
 #include "base/fatal.h"
 #include "engine/shapes.h"
-#include "foundation/backKey.h"
 #include "foundation/constants.h"
-#include "foundation/engineScheduler.h"
 #include "game/gameGrid.h"
 #include "game/gameRack.h"
 #include "game/gameScoreBoard.h"
 #include "graphics/_subMenuItem.h"
+#include "graphics/dialogAnswer.h"
 #include "graphics/mkBack.h"
 #include "model/dataGame.h"
 
@@ -26,7 +25,9 @@ class ExampleSolutionViewer : public Scene {
   void create(SceneEvent& event) override {
     const Scaling& l = ui_.layout;
     mkBack(ui_.engine.mapping(), l, event.view, constants::COLORS.MENU_BACK);
-    Rect& cover = event.view.add<Rect>(l.LOCAL_WIDTH + 20, l.LOCAL_HEIGHT + 20);
+    // Blue over the letter-box bands too, as on the game screen.
+    Rect& cover = event.view.add<Rect>(0, 0);
+    coverWindow(cover, ui_.engine.mapping());
     cover.x = l.LOCAL_WIDTH / 2;
     cover.y = l.LOCAL_HEIGHT / 2;
     cover.fill = rgba(constants::COLORS.BACK_BLUE);
@@ -48,26 +49,15 @@ class ExampleSolutionViewer : public Scene {
     grid_->update(exampleSolution_.getGrid());
 
     // The back key and DONE both give the key back to the listener that was installed when
-    // the viewer opened before they close it.
-    Globals& globals = ui_.globals;
-    const std::optional<KeyListener> saved = globals.storeBackKeyFunc;
-    auto giveBack = [&globals, saved] { setBackKey(globals, saved.value_or(KeyListener{})); };
+    // the viewer opened before they close it, and the first of them answers: a back key
+    // followed by DONE within the key's delay, or the other way round, closes it once.
+    auto answer = DialogAnswer::open(ui_.globals);
     const std::function<void()> okFunc = params->okFunc;
-    // The listener keeps its own scheduler: it may outlive the viewer.
-    auto scheduler = std::make_shared<EngineScheduler>(ui_.engine.timers());
-    KeyListener onBack = backKeyAction(*scheduler, [giveBack, okFunc] {
-      giveBack();
-      if (okFunc) okFunc();
-    });
-    setBackKey(globals, [scheduler, onBack](const KeyInput& key) { return onBack(key); });
+    answer->installBackKey(ui_.engine.timers(), okFunc);
     Group& done = event.view.insert(subMenuItem(
-        ui_, "DONE",
-        [giveBack, okFunc] {
-          giveBack();
-          if (okFunc) okFunc();
-        },
-        ui_.layout.LOCAL_PLAY_X_CENTER, ui_.layout.LOCAL_PLAY_Y_CENTER,
-        MenuItemOptions{.SIZE = "MEDIUM", .EXTERIOR = "LARGE"}));
+        ui_, "DONE", answer->action(okFunc), ui_.layout.LOCAL_PLAY_X_CENTER,
+        ui_.layout.LOCAL_PLAY_Y_CENTER, MenuItemOptions{.SIZE = "MEDIUM", .EXTERIOR = "LARGE"}));
+    answer->guardTap(menuItemBox(done));
     done.name = "DONE";
   }
 

@@ -3,7 +3,8 @@
 namespace vt {
 
 std::unique_ptr<Rect> mkBack(const ContentMapping& screen, const Scaling& layout, Color colour) {
-  auto back = std::make_unique<Rect>(screen.windowWidth + 20, screen.windowHeight + 20);
+  auto back = std::make_unique<Rect>(0, 0);
+  coverWindow(*back, screen);
   back->x = layout.LOCAL_WIDTH / 2;
   back->y = layout.LOCAL_HEIGHT / 2;
   back->fill = rgba(colour);

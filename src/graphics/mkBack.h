@@ -1,6 +1,7 @@
 #pragma once
 // The full-screen backdrop: a rectangle centred on the content area, as many units wide and high
-// as the window has pixels plus 20, so it covers the screen whatever the letter-box.
+// as the window has pixels plus 20 (a window cover, coverWindow), so it covers the screen
+// whatever the letter-box, and keeps covering it as the window is resized.
 
 #include <memory>
 

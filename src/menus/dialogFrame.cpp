@@ -13,6 +13,7 @@ Rect& dialogBand(const MenuContext& menu, Group& view, double top, double height
   band.anchorY = 0;
   band.x = menu.layout().LOCAL_WIDTH / 2;
   band.y = top;
+  coverWindow(band, menu.engine().mapping(), {.height = false});
   band.fill = rgba(constants::COLORS.BACK_BLUE);
   band.name = "band";
   return band;

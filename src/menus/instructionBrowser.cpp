@@ -129,8 +129,9 @@ std::unique_ptr<Group> InstructionBrowser::menuScreen(std::string_view title,
   mkBack(ui_.engine.mapping(), l, *header);
 
   Rect& strip = header->add<Rect>(ui_.engine.mapping().windowWidth, band);
-  strip.anchorX = 0;
   strip.anchorY = 0;
+  strip.x = l.LOCAL_WIDTH / 2;
+  coverWindow(strip, ui_.engine.mapping(), {.margin = 0, .height = false});
   strip.fill = {0, 0, 0, 0.1};
 
   Image& exit = ui_.gsi.getImage("exit_icon", l.LOCAL_EXIT_W, l.LOCAL_EXIT_H, *header);

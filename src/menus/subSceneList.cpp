@@ -114,6 +114,7 @@ void SubSceneList::build() {
   backdrop.anchorY = 0;
   backdrop.x = l.LOCAL_WIDTH / 2;
   backdrop.y = y;
+  coverWindow(backdrop, screen, {.margin = 2, .toBottom = true});
   backdrop.alpha = 0.5;
   backdrop.name = "backdrop";
 

@@ -154,6 +154,7 @@ void SubSceneSingleGame::build() {
                                   screen.windowHeight / screen.scale + 2);
   panel.x = centreX;
   panel.y = l.LOCAL_HEIGHT / 2;
+  coverWindow(panel, screen, {.margin = 2});
   panel.alpha = 0.5;
   panel.name = "panel";
 

@@ -366,8 +366,38 @@ TEST(ParticleCelebrations, HardCutOffWhileSparklesWaitsMakesNoCloud) {
   w.engine.advance(20000);
   EXPECT_TRUE(w.kit.world().emitters().empty());
   EXPECT_EQ(w.plays("vt_cavalry.mp3"), 0);
-  EXPECT_EQ(w.gw.world.host.audio.stopAllCount(), 1);
   expectNothingLeft(w);
+}
+
+// The panel opens while fireworks or sparkles still fade out; a voice message tapped there plays
+// on through their clean-up, which stops only their own sounds.
+TEST(ParticleCelebrations, TheCleanUpLeavesTheVoiceMessagePlaying) {
+  const std::vector<std::pair<std::string, std::function<void(CelebrationWorld&)>>> effects = {
+      {"Fireworks", [](CelebrationWorld& w) { w.effects.Fireworks(0, 3000, &w.view, &w.store); }},
+      {"Sparkles", [](CelebrationWorld& w) { w.effects.Sparkles(0, 3000, &w.view, &w.store); }},
+  };
+  for (const auto& [name, start] : effects) {
+    SCOPED_TRACE(name);
+    CelebrationWorld w;
+    auto& audio = w.gw.world.host.audio;
+    // The effects' background sounds last past their clean-up.
+    for (const char* sound : {"vt_fireworks_cheering.mp3", "vt_cavalry.mp3"}) {
+      audio.setDuration(
+          w.gw.files.pathFor(std::string("sounds/") + sound, Base::resource)->string(), 60000);
+    }
+    audio.setDuration("messages/M_Welcome_GS.mp3", 10000);
+    start(w);
+    w.engine.advance(2500);
+    std::optional<bool> voiceEnded;
+    ASSERT_TRUE(audio.play(*audio.load("messages/M_Welcome_GS.mp3"),
+                           {.onComplete = [&](bool completed) { voiceEnded = completed; }}));
+    w.engine.advance(3500);
+    ASSERT_EQ(w.view.numChildren(), 0u) << "the clean-up has run";
+    EXPECT_FALSE(voiceEnded.has_value()) << "the voice message was cut off";
+    EXPECT_EQ(audio.playing(), 1u) << "the effect's own sounds stop";
+    w.engine.advance(10000);
+    EXPECT_EQ(voiceEnded, std::optional<bool>(true));
+  }
 }
 
 TEST(ParticleCelebrations, OverlappingStarsWakeTheKitOnceAndFreezeItOnce) {
@@ -429,7 +459,8 @@ TEST(CelebrationEffects, SoftCutOffAlsoEndsTheCelebration) {
   EXPECT_EQ(w.view.numChildren(), 0u);
   EXPECT_EQ(w.store.size(), 0u);
   EXPECT_TRUE(w.kit.world().emitters().empty());
-  EXPECT_GE(w.gw.world.host.audio.stopAllCount(), 1);
+  w.engine.advance(w.engine.frameMs());
+  EXPECT_EQ(w.gw.world.host.audio.playing(), 0u);
 }
 
 }  // namespace

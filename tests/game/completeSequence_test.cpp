@@ -316,6 +316,60 @@ TEST(CompleteSequence, BackKeyClosesThePanel200MsAfterItsRelease) {
   EXPECT_EQ(d.w.store.size(), 0u);
 }
 
+// The back key and a tap on the panel within the key's delay: the key decides, and a row's
+// action (which may open a dialog that takes the key over) never runs under a closing panel.
+TEST(CompleteSequence, BackKeyAndATapTogetherCloseThePanelOnce) {
+  const struct {
+    const char* order;
+    const char* box;
+    bool backFirst;
+    double gap;
+  } rows[] = {{"back key, a row 50 ms later", "HINT", true, 50},
+              {"a row, back key 50 ms later", "HINT", false, 50},
+              {"back key, EXIT 150 ms later", "EXIT_AREA", true, 150},
+              {"EXIT, back key 50 ms later", "EXIT_AREA", false, 50}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.order);
+    Dispatch d;
+    int gameBackKeys = 0;
+    setBackKey(d.w.gw.globals, [&](const KeyInput& k) {
+      gameBackKeys += k.phase == "up";
+      return true;
+    });
+    // The hint's dialog takes the key over, as the general dialog does.
+    int dialogBackKeys = 0;
+    d.actions->push_back({"HINT", [&] {
+                            d.ran.push_back("HINT");
+                            setBackKey(d.w.gw.globals, [&](const KeyInput& k) {
+                              dialogBackKeys += k.phase == "up";
+                              return true;
+                            });
+                          }});
+    d.make("COUPON", 1, false)->action(d.actions);
+    d.w.engine.advance(5100);
+    ASSERT_NE(d.panel(), nullptr);
+    const Point box = d.centreOf(row.box);
+    auto back = [&] { dispatchKey(d.w.gw.globals, {kBackKey, "up"}); };
+    auto tap = [&] { d.w.gw.world.tap(box.x, box.y); };
+    if (row.backFirst) {
+      back();
+      d.w.engine.advance(row.gap);
+      tap();
+    } else {
+      tap();
+      d.w.engine.advance(row.gap);
+      back();
+    }
+    d.w.engine.advance(400);
+    EXPECT_EQ(d.panel(), nullptr);
+    EXPECT_TRUE(d.ran.empty());
+    EXPECT_EQ(d.w.store.size(), 0u);
+    back();
+    EXPECT_EQ(gameBackKeys, 1) << "the game has its key back";
+    EXPECT_EQ(dialogBackKeys, 0);
+  }
+}
+
 TEST(CompleteSequence, HardCutOffBeforeOrWhileThePanelIsOpen) {
   {
     Dispatch d;

@@ -248,6 +248,33 @@ TEST(GameCompletion, ReviewOfferAndItsBackOffOverSeveralCompletions) {
   EXPECT_FALSE(c.engine.scenes().overlay().has_value());
 }
 
+// Leaving the game in the frame of the completing move cuts off what would show, never the
+// bookkeeping: the gold-star count and the review counters move as they would have.
+TEST(GameCompletion, LeavingInTheCompletingFrameKeepsTheCounters) {
+  struct Row {
+    const char* what;
+    int wait;  // REV_COUNT before
+    int askedAfter, waitAfter;
+  } const rows[] = {{"an offer due", 0, 1, 2}, {"an offer still waited for", 2, 0, 1}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    CompletionWorld c;
+    c.settings.sWriteT({{"GS_COUNT", 14}, {"REV_COUNT", row.wait}});
+    c.summary.goldstarTarget = 0;
+    c.summary.difficulty = 60;
+    c.summary.moveTarget = 10;
+    c.complete();
+    c.w.store.terminate("HARD");
+    c.engine.advance(5000);
+    EXPECT_EQ(c.number("GS_COUNT"), 15);
+    EXPECT_EQ(c.number("REV_ASKED"), row.askedAfter);
+    EXPECT_EQ(c.number("REV_COUNT"), row.waitAfter);
+    EXPECT_EQ(c.completion.celebration(), nullptr);
+    EXPECT_EQ(c.w.view.numChildren(), 0u);
+    EXPECT_EQ(c.progress.getGameDetails(kJourney, kLevel, kGame).gstatus, "GS");
+  }
+}
+
 TEST(GameCompletion, ReviewRulesAtTheirEdges) {
   struct Row {
     const char* what;
@@ -329,6 +356,11 @@ TEST(GameCompletion, VoiceMessageJoinsTheListAfterTheHandOverAndPlaysAfter200Ms)
     EXPECT_EQ(c.w.plays("M_Welcome_COMP.mp3"), 0);
     c.engine.advance(20);
     EXPECT_EQ(c.w.plays("M_Welcome_COMP.mp3"), 1);
+    // Leaving the game while it plays stops it.
+    ASSERT_EQ(c.w.gw.world.host.audio.playing(), 1u);
+    c.w.store.terminate("HARD");
+    c.engine.advance(c.engine.frameMs());
+    EXPECT_EQ(c.w.gw.world.host.audio.playing(), 0u);
     // Leaving the game before the clip's delay is over keeps it silent.
     c.completion.actions()->back().actionFunc();
     c.w.store.terminate("HARD");

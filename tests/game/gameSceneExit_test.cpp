@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/gameRack.h"
 #include "game/gameScoreBoard.h"
 #include "gameSceneWorld.h"
 
@@ -65,6 +66,35 @@ TEST(GameSceneExit, LeavingTheGameLeavesNoTimerListenerTransitionOrSoundBehind) 
     EXPECT_EQ(shown[0].str, w.summary().displayName) << c.how;
     EXPECT_EQ(shown[0].alpha, 1) << c.how;
   }
+}
+
+// While the screen fades out it still shows its rack and title; they go once it has gone.
+TEST(GameSceneExit, TheRackAndTitleStayWhileTheScreenFadesOut) {
+  test::GameScreenWorld w({.journey = "02J_MEADOW_WALKS",
+                           .level = "10GROUP_DAISY_CHAIN",
+                           .game = "01Daisy",
+                           .start = false});
+  w.enter();
+  w.wait(1000);
+  auto title = [&] {
+    const auto shown = w.display().scoreBoard().msg().records();
+    return !shown.empty() && shown[0].str == w.summary().displayName;
+  };
+  ASSERT_NE(w.display().rack().tile(1), nullptr);
+  ASSERT_TRUE(title());
+  w.scene().exit();
+  int frames = 0;
+  for (; w.engine.scenes().view(kGameScene)->visible && frames < 10; ++frames) {
+    SCOPED_TRACE(frames);
+    EXPECT_NE(w.display().rack().tile(1), nullptr);
+    EXPECT_TRUE(title());
+    w.wait(w.engine.frameMs());
+  }
+  EXPECT_GE(frames, 2) << "the fade-out lasts frames";
+  w.wait(500);
+  EXPECT_FALSE(w.engine.scenes().view(kGameScene)->visible);
+  EXPECT_EQ(w.display().rack().tile(1), nullptr);
+  EXPECT_FALSE(w.display().scoreBoard().msg().ticking());
 }
 
 }  // namespace

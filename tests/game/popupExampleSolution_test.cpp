@@ -115,5 +115,65 @@ TEST(ExampleSolutionViewer, DoneGivesTheKeyBackToThePreGameScreen) {
   EXPECT_EQ(w.preGameBackKeys, 1);
 }
 
+// The back key and DONE close it once, whichever comes first and however close together.
+TEST(ExampleSolutionViewer, BackKeyAndDoneTogetherCloseItOnce) {
+  const struct {
+    const char* order;
+    bool backFirst;
+    double gap;
+  } rows[] = {{"back key, DONE 50 ms later", true, 50},
+              {"back key, DONE 150 ms later", true, 150},
+              {"DONE, back key 50 ms later", false, 50}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.order);
+    ViewerWorld w;
+    w.open(w.example("01J_TUTORIAL_1", "10GROUP_FIRST_STEPS", "02Yellow", true));
+    const Point done{w.layout.LOCAL_PLAY_X_CENTER, w.layout.LOCAL_PLAY_Y_CENTER};
+    if (row.backFirst) {
+      w.backKey();
+      w.wait(row.gap);
+      w.tap(done);
+    } else {
+      w.tap(done);
+      w.wait(row.gap);
+      w.backKey();
+    }
+    w.wait(500);
+    EXPECT_EQ(w.closed, 1);
+    EXPECT_FALSE(w.engine.scenes().overlay());
+    // The key released while the viewer stood was the viewer's; the pre-game screen has its
+    // own back.
+    EXPECT_EQ(w.preGameBackKeys, 0);
+    w.backKey();
+    EXPECT_EQ(w.preGameBackKeys, 1);
+  }
+}
+
+// Its blue cover reaches over the letter-box bands of a tall or wide window, as the game
+// screen's does, and follows the window when it is resized.
+TEST(ExampleSolutionViewer, TheBlueCoverSpansTheWindowOfAnyShape) {
+  ViewerWorld w;
+  const Rgba blue = rgba(constants::COLORS.BACK_BLUE);
+  auto cover = [&]() -> Rect* {
+    for (std::size_t i = 0; i < w.view().numChildren(); ++i) {
+      auto* r = dynamic_cast<Rect*>(&w.view().child(i));
+      if (r != nullptr && r->fill == blue) return r;
+    }
+    return nullptr;
+  };
+  w.host.headless->events.resize(320, 900);  // tall: opened here
+  w.wait(40);
+  w.open(w.example("01J_TUTORIAL_1", "10GROUP_FIRST_STEPS", "02Yellow", true));
+  for (const auto& [width, height] : {std::pair{320, 900}, {1000, 426}, {600, 600}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    w.host.headless->events.resize(width, height);
+    w.wait(40);
+    const ContentMapping& screen = w.engine.mapping();
+    ASSERT_NE(cover(), nullptr);
+    EXPECT_GE(cover()->width, screen.windowWidth / screen.scale);
+    EXPECT_GE(cover()->height, screen.windowHeight / screen.scale);
+  }
+}
+
 }  // namespace
 }  // namespace vt
