@@ -162,5 +162,40 @@ TEST_F(QuickHandsTest, LinkSwitchWhileADialogOpensDropsTheDialog) {
   expectSettled("after the link");
 }
 
+// An instructions page tapped on the same fade as the back key to the menu: the sub-screens
+// show only while the menu scene does.
+TEST_F(QuickHandsTest, PageOpenedAsTheBackKeyReturnsToTheMenuLeavesNoSubScreenOverIt) {
+  for (const double gap : {0.0, 50.0, 100.0, 150.0}) {
+    SCOPED_TRACE(gap);
+    w.tap("INSTRUCTIONS", "MENU");
+    w.engine.advance(500);
+    ASSERT_EQ(w.engine.scenes().current(), kInstructionsTop);
+    Group& view = *w.engine.scenes().view(kInstructionsTop);
+    const BitmapText* entry = nullptr;
+    for (std::size_t i = 1; i < view.numChildren() && entry == nullptr; ++i) {
+      auto* item = dynamic_cast<Group*>(&view.child(i));
+      if (item != nullptr && item->numChildren() > 0) {
+        entry = dynamic_cast<const BitmapText*>(&item->child(0));
+      }
+    }
+    ASSERT_NE(entry, nullptr);
+    w.world.backKey();
+    w.engine.advance(gap);
+    w.world.tap(entry->x + 5, entry->y);
+    w.engine.advance(1500);
+    if (w.engine.scenes().current() == kMenuScene) {
+      expectSettled("back at the menu");
+    } else {
+      EXPECT_EQ(seen(), 0) << "a sub-screen over " << *w.engine.scenes().current();
+      w.world.backKey();
+      w.engine.advance(1500);
+      w.world.backKey();
+      w.engine.advance(1500);
+    }
+    ASSERT_EQ(w.engine.scenes().current(), kMenuScene);
+    expectSettled("at the end");
+  }
+}
+
 }  // namespace
 }  // namespace vt
