@@ -111,7 +111,12 @@ void SubSceneBase::openOverlay(const std::string& name, std::any params) {
 std::function<void()> SubSceneBase::closeOverlay(std::function<void()> then) {
   Ref<SubSceneBase> me = self();
   const MenuContext* menu = &menu_;
-  return [me, menu, then = std::move(then)] {
+  // One close per dialog: a second answer (a back key and a button on the same fade) finds the
+  // dialog closed and may neither hide the next dialog nor fade the screen in again.
+  auto closed = std::make_shared<bool>(false);
+  return [me, menu, closed, then = std::move(then)] {
+    if (*closed) return;
+    *closed = true;
     hideMenuOverlay(*menu);
     SubSceneBase* base = me.get();
     if (base == nullptr) return;

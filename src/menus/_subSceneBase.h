@@ -63,7 +63,7 @@ class SubSceneBase {
   // From the start of an overlay until the screen fades in again.
   bool hasOverlay() const { return overlay_; }
   // The close callback overlays get: hides the overlay with a fade, then runs `then` or, without
-  // it, fades this screen in.
+  // it, fades this screen in. It acts once; later calls do nothing.
   std::function<void()> closeOverlay(std::function<void()> then = {});
 
  protected:

@@ -33,6 +33,9 @@ FrontScreen::FrontScreen(const MenuContext& menu, std::string startKey,
   std::weak_ptr<char> alive = life_.watch();
   for (const std::string& key : subScreenKeys()) {
     callbacks_[key] = [this, alive, key] {
+      // A callback kept past the menu scene (a back key's delayed action when FACTORY RESET
+      // removes the scene) finds nothing to switch.
+      if (alive.expired()) return false;
       if (!takes()) {
         menu_.log.vtprint("Switch to " + key + " dropped: the front screen is busy",
                           Channel::scene);
@@ -48,7 +51,8 @@ FrontScreen::FrontScreen(const MenuContext& menu, std::string startKey,
     };
   }
   for (auto& [key, extra] : extra_) {
-    extra = [this, name = key, fn = std::move(extra)] {
+    extra = [this, alive, name = key, fn = std::move(extra)] {
+      if (alive.expired()) return false;
       if (!takes()) {
         menu_.log.vtprint(name + " dropped: the front screen is busy", Channel::scene);
         return false;

@@ -197,5 +197,41 @@ TEST_F(QuickHandsTest, PageOpenedAsTheBackKeyReturnsToTheMenuLeavesNoSubScreenOv
   }
 }
 
+// A close callback run a second time (a back key and a button answering one dialog on the same
+// fade) neither hides the next dialog of the screen nor fades the screen in under it.
+TEST_F(QuickHandsTest, DialogClosedTwiceLeavesTheNextDialogOpen) {
+  w.front().switchTo("SETTINGS");
+  w.engine.advance(250);
+  SubSceneBase& settings = w.front().subScreen("SETTINGS");
+  const std::function<void()> close = settings.closeOverlay();
+  settings.openDialog({.text = "First", .okFunc = close});
+  w.engine.advance(250);
+  close();
+  w.engine.advance(300);
+  ASSERT_EQ(w.engine.scenes().overlay(), std::nullopt);
+  settings.openDialog({.text = "Second", .okFunc = settings.closeOverlay()});
+  w.engine.advance(250);
+  ASSERT_EQ(w.engine.scenes().overlay(), kPopupDialog);
+  close();
+  w.engine.advance(300);
+  EXPECT_EQ(w.engine.scenes().overlay(), kPopupDialog);
+  EXPECT_EQ(seen(), 0);
+}
+
+// A switch callback kept past the menu scene (the back key's delayed action when FACTORY RESET
+// removes the scene) does nothing.
+TEST_F(QuickHandsTest, SwitchCallbackOutlivingTheMenuDoesNothing) {
+  const FrontScreen::Callback toMenu = w.front().func("MENU");
+  const FrontScreen::Callback instructions = w.front().func("INSTRUCTIONS");
+  w.engine.scenes().go("game");
+  w.engine.scenes().remove(kMenuScene);
+  w.engine.advance(100);
+  ASSERT_EQ(w.globals.fscreen, nullptr);
+  EXPECT_FALSE(toMenu());
+  EXPECT_FALSE(instructions());
+  w.engine.advance(100);
+  EXPECT_EQ(w.engine.scenes().current(), "game");
+}
+
 }  // namespace
 }  // namespace vt
