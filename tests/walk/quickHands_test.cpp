@@ -488,8 +488,13 @@ class QuickHands {
   void home() {
     if (w().engine.system().exitStatus() || w().scene() == kEmptyScene) return;
     note("home");
-    test::toMainMenu(w(), log_, [this](double ms) { wait(ms); });
-    if (::testing::Test::HasFatalFailure()) return;
+    // A tap still acting when the menu was reached (INSTRUCTIONS, say) may lead away again.
+    for (int i = 0; i < 3 && !(w().scene() == kMenuScene && shownKey() == "MENU" &&
+                               !w().engine.scenes().overlay() && i > 0);
+         ++i) {
+      test::toMainMenu(w(), log_, [this](double ms) { wait(ms); });
+      if (::testing::Test::HasFatalFailure()) return;
+    }
     settled();
     if (::testing::Test::HasFatalFailure()) return;
     const Running now = test::running(w().engine);
