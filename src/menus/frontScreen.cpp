@@ -45,6 +45,13 @@ FrontScreen::FrontScreen(const MenuContext& menu, std::string startKey,
       later(10, [this, alive, key] {
         if (alive.expired()) return;
         pending_ = false;
+        // The front screen went out meanwhile (another scene took the menu's place): the
+        // switch would bring a sub-screen in over it.
+        if (out_) {
+          menu_.log.vtprint("Switch to " + key + " dropped: the front screen is out",
+                            Channel::scene);
+          return;
+        }
         switchTo(key);
       });
       return true;

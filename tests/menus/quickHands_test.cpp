@@ -218,6 +218,19 @@ TEST_F(QuickHandsTest, DialogClosedTwiceLeavesTheNextDialogOpen) {
   EXPECT_EQ(seen(), 0);
 }
 
+// A switch asked for just before another scene takes the menu's place brings no sub-screen in
+// over that scene; back at the menu, the screen left is shown again.
+TEST_F(QuickHandsTest, SwitchAskedForAsTheMenuIsLeftBringsNoSubScreenOverTheNextScene) {
+  ASSERT_TRUE(w.front().func("JOURNEYS")());
+  w.engine.advance(5);
+  w.engine.scenes().go("game");
+  w.engine.advance(500);
+  EXPECT_EQ(seen(), 0);
+  w.engine.scenes().go(kMenuScene);
+  w.engine.advance(500);
+  expectSettled("back at the menu");
+}
+
 // A switch callback kept past the menu scene (the back key's delayed action when FACTORY RESET
 // removes the scene) does nothing.
 TEST_F(QuickHandsTest, SwitchCallbackOutlivingTheMenuDoesNothing) {
