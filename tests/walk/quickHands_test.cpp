@@ -74,8 +74,10 @@ class QuickHands {
       return;
     }
     if (w().scene() == kEmptyScene) {
-      // RESTART APP after FACTORY RESET: nothing answers until the program closes.
+      // RESTART APP after FACTORY RESET: nothing answers until the program closes, and the
+      // progress is gone.
       note("waiting for the program to close");
+      book_.clear();
       wait(between(0, 1000));
       return;
     }
@@ -113,6 +115,7 @@ class QuickHands {
 
   // The end of a seed: home, then the folder read by a fresh store.
   void finish() {
+    if (w().scene() == kEmptyScene) book_.clear();
     home();
     world_.reset();
     book_.expectOnDisk(documents_, where());
