@@ -27,6 +27,7 @@
 #include <tuple>
 
 #include "foundation/displayForms.h"
+#include "foundation/sFuncs.h"
 #include "game/gameActionBoard.h"
 #include "menus/factoryReset.h"
 #include "support/tempFolder.h"
@@ -78,6 +79,7 @@ class QuickHands {
       // progress is gone.
       note("waiting for the program to close");
       book_.clear();
+      hardGoldStars_ = 0;
       wait(between(0, 1000));
       return;
     }
@@ -115,10 +117,15 @@ class QuickHands {
 
   // The end of a seed: home, then the folder read by a fresh store.
   void finish() {
-    if (w().scene() == kEmptyScene) book_.clear();
+    const bool wiped = w().scene() == kEmptyScene;
+    if (w().scene() == kEmptyScene) {
+      book_.clear();
+      hardGoldStars_ = 0;
+    }
     home();
     world_.reset();
     book_.expectOnDisk(documents_, where());
+    if (!wiped) expectGoldStarCount();
   }
 
  private:
@@ -140,6 +147,7 @@ class QuickHands {
   void start() {
     world_.reset();
     gameKeys_.reset();
+    gameShown_ = false;
     world_ = std::make_unique<WalkWorld>(documents_);
     world_->start();
     target_.reset();
@@ -366,21 +374,33 @@ class QuickHands {
     auto* game = dynamic_cast<GameScene*>(w().engine.scenes().scene(kGameScene));
     if (game == nullptr) {
       gameKeys_.reset();
+      gameShown_ = false;
       return;
     }
-    if (finger().game() == game) {
+    // Each visit (the scene shown again) brings a fresh record.
+    const bool shown = finger().game() == game;
+    if (shown && !gameShown_) {
       const Globals& g = w().globals();
       gameKeys_ = Target{g.currentJourney, g.currentLevel, g.currentGame};
+      completeAtEntry_ = game->record().getComplete();
+      counted_ = false;
     }
+    gameShown_ = shown;
     if (!gameKeys_ || !game->record().getComplete()) return;
-    if (&game->record() != completed_) {
+    const GameSummaryData& summary = w().globals().static_->getJourneyLevelGameData(
+        gameKeys_->journey, gameKeys_->level, gameKeys_->game);
+    if (!counted_) {
+      counted_ = true;
       ++tally_.completions;
       completedAt_ = w().engine.timers().nowMs();
+      // Completed in this visit (not a completed game viewed again): a gold star on a game
+      // harder than a tutorial counts towards the review offer.
+      if (!completeAtEntry_ && game->record().getScore() >= summary.goldstarTarget &&
+          summary.difficulty.value_or(0) > 50) {
+        ++hardGoldStars_;
+      }
     }
-    completed_ = &game->record();
-    book_.completed(*gameKeys_, game->record().getScore(),
-                    w().globals().static_->getJourneyLevelGameData(
-                        gameKeys_->journey, gameKeys_->level, gameKeys_->game));
+    book_.completed(*gameKeys_, game->record().getScore(), summary);
   }
 
   // --- what must hold ---
@@ -504,6 +524,16 @@ class QuickHands {
     if (!idle_) idle_ = now;
     ASSERT_EQ(now, *idle_) << "left running at the main menu" << where();
     book_.expectOnDisk(documents_, where());
+    expectGoldStarCount();
+  }
+
+  // The count of hard games won with a gold star, as the settings file holds it.
+  void expectGoldStarCount() {
+    const DebugLog log([] { return 0.0; }, false);
+    const Files files(VT_SOURCE_RESOURCES, documents_, log);
+    SettingsStore settings(files, log, "settings.txt", settingsDefaults(), [] { return 0; });
+    EXPECT_EQ(settings.sRead("GS_COUNT").number(), hardGoldStars_)
+        << "the gold stars of hard games counted" << where();
   }
 
   std::filesystem::path documents_;
@@ -517,7 +547,10 @@ class QuickHands {
   std::set<std::string> diverged_;
   std::optional<Running> idle_;
   Tally& tally_;
-  const DataGame* completed_ = nullptr;
+  bool gameShown_ = false;  // the game scene was the current one at the last look
+  bool completeAtEntry_ = false;
+  bool counted_ = false;   // this visit's completion is counted
+  int hardGoldStars_ = 0;  // GS_COUNT as the games completed make it
   double completedAt_ = 0;
   std::optional<Target> gameKeys_;
 };
