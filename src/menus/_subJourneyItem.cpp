@@ -32,7 +32,7 @@ Rect& tapArea(Group& group, double left, double width, double height, double y) 
 
 SubJourneyItem::SubJourneyItem(const MenuContext& menu, Group& parent, double topY,
                                const std::string& journeyKey, double width,
-                               std::function<void()> onSelect, std::function<void()> beforePopup,
+                               std::function<void()> onSelect, std::function<bool()> beforePopup,
                                std::function<void()> afterPopup, int position)
     : menu_(menu) {
   const WidgetContext& ui = menu.ui;
@@ -98,7 +98,7 @@ SubJourneyItem::SubJourneyItem(const MenuContext& menu, Group& parent, double to
                        afterPopup = std::move(afterPopup)](const TapEvent&) {
       // One dialog at a time: a tap while another is open does nothing.
       if (m->engine().scenes().overlay()) return true;
-      if (beforePopup) beforePopup();
+      if (beforePopup && !beforePopup()) return true;
       showMenuDialog(*m, {.text = text, .med = true, .image = picture, .okFunc = [m, afterPopup] {
                             hideMenuOverlay(*m);
                             if (afterPopup) afterPopup();

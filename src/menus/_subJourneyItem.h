@@ -14,9 +14,10 @@ namespace vt {
 
 class SubJourneyItem : public ListItem {
  public:
-  // position counts from 1. beforePopup and afterPopup run around the description dialog.
+  // position counts from 1. beforePopup and afterPopup run around the description dialog;
+  // when beforePopup gives false (the list's screen takes no dialog now) none opens.
   SubJourneyItem(const MenuContext& menu, Group& parent, double topY, const std::string& journeyKey,
-                 double width, std::function<void()> onSelect, std::function<void()> beforePopup,
+                 double width, std::function<void()> onSelect, std::function<bool()> beforePopup,
                  std::function<void()> afterPopup, int position);
 
  private:

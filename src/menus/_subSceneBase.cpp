@@ -1,10 +1,12 @@
 #include "menus/_subSceneBase.h"
 
 #include "foundation/constants.h"
+#include "menus/frontScreen.h"
 
 namespace vt {
 
-SubSceneBase::SubSceneBase(const MenuContext& menu) : menu_(menu) {
+SubSceneBase::SubSceneBase(const MenuContext& menu, const FrontScreen* front)
+    : menu_(menu), queue_(front) {
   Group& group = menu.engine().stage().add<Group>();
   group.alpha = 0;
   group_ = group.refAs<Group>();
@@ -20,7 +22,7 @@ void SubSceneBase::off() {
   if (fading_) menu_.engine().transitions().cancel(*fading_);
   fading_.reset();
   waiting_.clear();
-  overlayPending_ = false;
+  overlay_ = false;
   dropCover();
   menu_.engine().transitions().cancel(*group);
   group->alpha = 0;
@@ -44,9 +46,9 @@ void SubSceneBase::fadeinbase() {
     menu_.engine().transitions().cancel(*fading_);
     fading_.reset();
     waiting_.clear();
-    overlayPending_ = false;
     dropCover();
   }
+  overlay_ = false;
   group->toFront();
   menu_.engine().transitions().to(*group, {.alpha = 1}, {.time = constants::SCENE_FADE_TIME});
 }
@@ -78,26 +80,53 @@ void SubSceneBase::fadeoutbase(std::function<void()> next, std::function<void()>
                                             }});
 }
 
+bool SubSceneBase::beginOverlay(std::function<void()> whenOut) {
+  if (group_.get() == nullptr || overlay_ || menu_.engine().scenes().overlay()) return false;
+  if (queue_ != nullptr && !queue_->takes(this)) {
+    menu_.log.vtprint("Overlay dropped: the front screen is busy", Channel::scene);
+    return false;
+  }
+  overlay_ = true;
+  fadeoutbase(std::move(whenOut));
+  return true;
+}
+
 void SubSceneBase::openOverlay(const std::string& name, std::any params) {
-  if (overlayPending_ || menu_.engine().scenes().overlay()) return;
-  overlayPending_ = true;
   Ref<SubSceneBase> me = self();
   const MenuContext* menu = &menu_;
-  fadeoutbase([me, menu, name, params = std::move(params)] {
+  beginOverlay([me, menu, name, params = std::move(params)] {
     SubSceneBase* base = me.get();
     if (base == nullptr) return;
-    base->overlayPending_ = false;
+    if (base->queue_ != nullptr && !base->queue_->stays(*base)) {
+      // A switch (an app link's) took the screen away meanwhile: no dialog over a screen that
+      // has gone.
+      base->overlay_ = false;
+      return;
+    }
     // Dropped when another overlay came first: the screen comes back.
     if (!showMenuOverlay(*menu, name, params)) base->fadeinbase();
   });
 }
 
-std::function<void()> SubSceneBase::closeOverlay() {
+std::function<void()> SubSceneBase::closeOverlay(std::function<void()> then) {
   Ref<SubSceneBase> me = self();
   const MenuContext* menu = &menu_;
-  return [me, menu] {
+  // One close per dialog: a second answer (a back key and a button on the same fade) finds the
+  // dialog closed and may neither hide the next dialog nor fade the screen in again.
+  auto closed = std::make_shared<bool>(false);
+  return [me, menu, closed, then = std::move(then)] {
+    if (*closed) return;
+    *closed = true;
     hideMenuOverlay(*menu);
-    if (SubSceneBase* base = me.get()) base->fadeinbase();
+    SubSceneBase* base = me.get();
+    if (base == nullptr) return;
+    base->overlay_ = false;
+    if (then) {
+      then();
+    } else if (base->queue_ == nullptr || base->queue_->stays(*base)) {
+      // Only the screen shown comes back: one that the front screen left stays out.
+      base->fadeinbase();
+    }
   };
 }
 

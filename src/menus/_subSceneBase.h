@@ -2,7 +2,9 @@
 // The sub-screen base: every sub-screen of the front screen owns one display group made on the
 // stage, above every scene and overlay, and fades it out and in. A group at alpha 0 is out of
 // sight and takes no taps; while it fades out, a cover over it swallows taps too, so a control
-// of a screen that is going can never start anything.
+// of a screen that is going can never start anything. Overlays go through the front screen's
+// one queue of navigation and overlays: a dialog asked for while anything else is under way is
+// dropped.
 
 #include <functional>
 #include <optional>
@@ -17,10 +19,13 @@
 
 namespace vt {
 
+class FrontScreen;
+
 class SubSceneBase {
  public:
   // Makes the group on the stage at alpha 0: a sub-screen stays hidden until its first fade-in.
-  explicit SubSceneBase(const MenuContext& menu);
+  // `front`, when given, is the front screen whose queue this screen's overlays join.
+  explicit SubSceneBase(const MenuContext& menu, const FrontScreen* front = nullptr);
   virtual ~SubSceneBase();
   SubSceneBase(const SubSceneBase&) = delete;
   SubSceneBase& operator=(const SubSceneBase&) = delete;
@@ -41,17 +46,25 @@ class SubSceneBase {
   // The group; nothing after destroy.
   Group* getGroup() const { return group_.get(); }
 
-  // Alpha to 1 over SCENE_FADE_TIME.
+  // Alpha to 1 over SCENE_FADE_TIME; a screen fading in has no overlay of its own over it.
   void fadeinbase();
   // Alpha to 0 over SCENE_FADE_TIME; at its end `after` runs, then `next`.
   void fadeoutbase(std::function<void()> next = {}, std::function<void()> after = {});
 
   // Fades this screen out (base fade-out, content kept) and then opens the overlay. Nothing
-  // happens while another overlay is open or one of this screen's is on its way.
+  // happens while another overlay is open or one of this screen's is on its way, or while the
+  // front screen takes no request from this screen.
   void openOverlay(const std::string& name, std::any params);
   void openDialog(PopupParams params) { openOverlay(kPopupDialog, std::move(params)); }
-  // The close callback overlays get: hides the overlay with a fade and fades this screen in.
-  std::function<void()> closeOverlay();
+  // The start of an overlay of this screen: false when it may not open now (as above); else
+  // the screen fades out (content kept), `whenOut` runs at the fade's end, and the overlay
+  // counts as this screen's until the screen fades in again.
+  bool beginOverlay(std::function<void()> whenOut = {});
+  // From the start of an overlay until the screen fades in again.
+  bool hasOverlay() const { return overlay_; }
+  // The close callback overlays get: hides the overlay with a fade, then runs `then` or, without
+  // it, fades this screen in. It acts once; later calls do nothing.
+  std::function<void()> closeOverlay(std::function<void()> then = {});
 
  protected:
   const MenuContext& menu_;
@@ -62,11 +75,12 @@ class SubSceneBase {
   void endFade();
   void dropCover();
 
+  const FrontScreen* queue_;  // whose queue this screen's overlays join, if any
   Ref<Group> group_;
   Ref<Rect> cover_;
   std::optional<TransitionId> fading_;
   std::vector<std::pair<std::function<void()>, std::function<void()>>> waiting_;
-  bool overlayPending_ = false;
+  bool overlay_ = false;
   Lifetime life_;
 };
 

@@ -33,10 +33,38 @@ FrontScreen::FrontScreen(const MenuContext& menu, std::string startKey,
   std::weak_ptr<char> alive = life_.watch();
   for (const std::string& key : subScreenKeys()) {
     callbacks_[key] = [this, alive, key] {
+      // A callback kept past the menu scene (a back key's delayed action when FACTORY RESET
+      // removes the scene) finds nothing to switch.
+      if (alive.expired()) return false;
+      if (!takes()) {
+        menu_.log.vtprint("Switch to " + key + " dropped: the front screen is busy",
+                          Channel::scene);
+        return false;
+      }
+      pending_ = true;
       later(10, [this, alive, key] {
-        if (!alive.expired()) switchTo(key);
+        if (alive.expired()) return;
+        pending_ = false;
+        // The front screen went out meanwhile (another scene took the menu's place): the
+        // switch would bring a sub-screen in over it.
+        if (out_) {
+          menu_.log.vtprint("Switch to " + key + " dropped: the front screen is out",
+                            Channel::scene);
+          return;
+        }
+        switchTo(key);
       });
       return true;
+    };
+  }
+  for (auto& [key, extra] : extra_) {
+    extra = [this, alive, name = key, fn = std::move(extra)] {
+      if (alive.expired()) return false;
+      if (!takes()) {
+        menu_.log.vtprint(name + " dropped: the front screen is busy", Channel::scene);
+        return false;
+      }
+      return fn();
     };
   }
   for (const std::string& key : subScreenKeys()) subs_[key] = makeSubScreen(key, menu, *this);
@@ -62,6 +90,7 @@ bool FrontScreen::switchTo(const std::string& key) {
   }
   switching_ = true;
   leaving_ = true;
+  out_ = false;  // the switch ends with the new sub-screen faded in, unless a fadeout comes
   currentKey_ = key;
   // A dialog still open over the old sub-screen (a switch from an app link) closes first: its
   // screen goes, and the new one installs its own back key.
@@ -93,6 +122,11 @@ void FrontScreen::later(double ms, std::function<void()> fn) {
   timers_.push_back(timers.after(ms, std::move(fn)));
 }
 
+bool FrontScreen::takes(const SubSceneBase* from) const {
+  if (switching_ || pending_ || out_ || current_->hasOverlay()) return false;
+  return from == nullptr || from == current_;
+}
+
 void FrontScreen::finishSwitch() {
   switching_ = false;
   if (std::optional<std::string> key = std::exchange(waiting_, std::nullopt)) switchTo(*key);
@@ -118,6 +152,7 @@ std::optional<std::string> FrontScreen::getName() const {
 }
 
 void FrontScreen::fadein() {
+  out_ = false;
   if (leaving_) {
     // The switch under way brings its new sub-screen in.
     held_ = false;
@@ -130,6 +165,7 @@ void FrontScreen::fadeout(std::function<void()> next, std::function<void()> afte
   // While the old sub-screen of a switch fades, this fade-out ends with it and the new one is
   // held back until the next fadein.
   if (leaving_) held_ = true;
+  out_ = true;
   current_->fadeout(std::move(next), std::move(after));
 }
 

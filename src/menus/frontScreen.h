@@ -1,9 +1,12 @@
 #pragma once
 // The front screen: the eight sub-screens of the menu scene, one shown at a time. A switch
 // fades the shown one out and the next one in, each over SCENE_FADE_TIME, without leaving the
-// scene. Navigation is serialised: a switch tapped for while another is under way (from its
-// fade-out to the end of its fade-in) is dropped, so two sub-screens are never shown or built
-// at once; a switch asked for by an app link waits for the one under way.
+// scene. Navigation and overlays are one queue: a switch, a dialog or a game start that a
+// control or the back key asks for while another is under way (a switch from its callback to
+// the end of its fade-in, a dialog of the shown sub-screen from its fade-out until the screen
+// is back, the front screen faded out for an overlay or another scene) is dropped and changes
+// nothing, so two sub-screens are never shown or built at once and no dialog opens over a
+// screen that is leaving. A switch asked for by an app link waits for the one under way.
 
 #include <functional>
 #include <map>
@@ -41,8 +44,13 @@ class FrontScreen : public FrontScreenInterface {
   bool switchTo(const std::string& key);
   void switchWhenFree(const std::string& key) override;
   // The switch callback of a sub-screen key (runs switchTo 10 ms later), or an extra function.
-  // Any other key is fatal.
+  // Any other key is fatal. A callback run while the queue is busy does nothing and gives false.
   Callback func(const std::string& key);
+  // Whether a request from a control (a switch, an overlay, a game start) may start now:
+  // nothing is under way and `from`, when given, is the sub-screen shown.
+  bool takes(const SubSceneBase* from = nullptr) const;
+  // Whether the sub-screen is the one shown and no switch is taking it away.
+  bool stays(const SubSceneBase& screen) const { return current_ == &screen && !leaving_; }
 
   std::optional<std::string> getName() const override;
   std::string getCurrentKey() const override { return currentKey_; }
@@ -70,6 +78,8 @@ class FrontScreen : public FrontScreenInterface {
   bool switching_ = false;
   bool leaving_ = false;  // the old sub-screen of a switch is fading out
   bool held_ = false;     // a fade-out came meanwhile: the new one waits for fadein
+  bool pending_ = false;  // a switch callback has run; its switch starts on a timer
+  bool out_ = true;       // faded out (or not yet faded in) by fadeout, until fadein
   std::optional<std::string> waiting_;
   std::vector<TimerId> timers_;
   Lifetime life_;

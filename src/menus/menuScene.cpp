@@ -170,6 +170,10 @@ void MenuScene::show(SceneEvent& event) {
 
 void MenuScene::hide(SceneEvent& event) {
   if (event.phase != ScenePhase::Will) return;
+  // The sub-screens lie above every scene: whatever took the menu's place (a page opened on the
+  // same fade as a way back to the menu, say), they go with the menu. Those that left by the
+  // usual way are out already.
+  if (front_) front_->fadeout();
   if (menu_.particles != nullptr) menu_.particles->freeze();
   stopListening();
 }

@@ -47,7 +47,7 @@ bool shoutOutAllowed(const SettingValue& stamp, std::int64_t nowSeconds) {
 }
 
 SubSceneFacebook::SubSceneFacebook(const MenuContext& menu, FrontScreen& front)
-    : SubSceneBase(menu),
+    : SubSceneBase(menu, &front),
       front_(front),
       profile_(menu, socialLayout(menu.layout()).panelY, socialLayout(menu.layout()).panelWidth,
                socialLayout(menu.layout()).panelHeight) {
@@ -103,7 +103,7 @@ void SubSceneFacebook::logout() {
 }
 
 SubSceneRecommend::SubSceneRecommend(const MenuContext& menu, FrontScreen& front)
-    : SubSceneBase(menu),
+    : SubSceneBase(menu, &front),
       front_(front),
       eyes_(menu, socialLayout(menu.layout()).panelY, socialLayout(menu.layout()).panelWidth,
             socialLayout(menu.layout()).panelHeight) {

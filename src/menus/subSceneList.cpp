@@ -38,7 +38,7 @@ std::function<void()> action(const FrontScreen::Callback& callback) {
 }  // namespace
 
 SubSceneList::SubSceneList(const MenuContext& menu, FrontScreen& front, ListKind kind)
-    : SubSceneBase(menu), front_(front), kind_(kind) {}
+    : SubSceneBase(menu, &front), front_(front), kind_(kind) {}
 
 SubSceneList::~SubSceneList() {
   SubSceneList::destroy();
@@ -191,7 +191,8 @@ void SubSceneList::addItems(Group& parent) {
       item = std::make_unique<SubJourneyItem>(
           menu_, parent, top, key, 10 * menu_.layout().LOCAL_TILE_W, action(front_.func("LEVELS")),
           [me] {
-            if (SubSceneBase* s = me.get()) s->fadeoutbase();
+            SubSceneBase* s = me.get();
+            return s != nullptr && s->beginOverlay();
           },
           [me] {
             if (SubSceneBase* s = me.get()) s->fadeinbase();

@@ -9,7 +9,7 @@
 namespace vt {
 
 SubSceneMainmenu::SubSceneMainmenu(const MenuContext& menu, FrontScreen& front)
-    : SubSceneBase(menu) {
+    : SubSceneBase(menu, &front) {
   const Scaling& l = menu.layout();
   Group& group = *getGroup();
   group.insert(subHeaderWord(menu.ui, l.LOCAL_FRONT_SPACER_Y, toChar("VONTARO")));

@@ -12,7 +12,7 @@
 namespace vt {
 
 SubSceneSettings::SubSceneSettings(const MenuContext& menu, FrontScreen& front)
-    : SubSceneBase(menu), front_(front) {
+    : SubSceneBase(menu, &front), front_(front) {
   const Scaling& l = menu.layout();
   Group& group = *getGroup();
   group.insert(subHeaderWord(menu.ui, l.LOCAL_FRONT_SPACER_Y, toChar("SETTINGS")));

@@ -69,7 +69,7 @@ std::optional<bool> readSavedGame(const MenuContext& menu, const std::string& fi
 }  // namespace
 
 SubSceneSingleGame::SubSceneSingleGame(const MenuContext& menu, FrontScreen& front)
-    : SubSceneBase(menu), front_(front) {}
+    : SubSceneBase(menu, &front), front_(front) {}
 
 SubSceneSingleGame::~SubSceneSingleGame() {
   SubSceneSingleGame::destroy();
@@ -128,7 +128,6 @@ void SubSceneSingleGame::build() {
   GameProgress details = menu_.progress.getGameDetails(journey, level, gameKey);
   const bool tutorial = game.ex == "TUT";
   ++build_;
-  launching_ = false;
 
   // A game marked in progress whose file is gone or unreadable is offered as a fresh game.
   std::optional<bool> savedComplete;
@@ -253,16 +252,9 @@ void SubSceneSingleGame::build() {
     return true;
   });
 
-  // Back to the games list, unless a game is already launching; and once on the way back, no
-  // game launches. Either way out taken second would pull the screen from under the first: the
-  // menu and its back key from under the opening game, or the game's fade-out over the list.
-  const FrontScreen::Callback toGamesNow = front_.func("GAMES");
-  const auto toGames = [toGamesNow, me = self()] {
-    auto* screen = static_cast<SubSceneSingleGame*>(me.get());
-    if (screen != nullptr && screen->launching_) return;
-    if (screen != nullptr) screen->launching_ = true;
-    toGamesNow();
-  };
+  // Back to the games list. The front screen's queue drops it once a game is starting (and a
+  // game start once the way back is taken), so neither pulls the screen from under the other.
+  const FrontScreen::Callback toGames = front_.func("GAMES");
   setBackKey(globals, backKeyAction(menu_.scheduler, [toGames] { toGames(); }));
 
   // Bottom row.
@@ -286,9 +278,11 @@ void SubSceneSingleGame::build() {
     Group& next = content.insert(subMenuItem(
         ui, "NEXT",
         [m, again, key = *nextGame] {
+          // Refused while the queue is busy, and then nothing changes: the game shown stays
+          // the one PLAY starts.
+          if (!again()) return;
           runAdGate(*m);
           m->globals().currentGame = key;
-          again();
         },
         boxLeft + boxW - backW / 2, bottomY, MenuItemOptions{.SIZE = "MEDIUM", .WIDTH = backW}));
     next.name = "NEXT";
@@ -355,15 +349,15 @@ void SubSceneSingleGame::build() {
   } else {
     std::function<void()> play;
     if (game.tutorial) {
-      const MenuContext* m = &menu_;
       Ref<SubSceneBase> me = self();
-      play = [this, m, me, text = *game.tutorial] {
-        openDialog({.text = text, .image = "tutorial", .okFunc = [m, me] {
-                      hideMenuOverlay(*m);
+      play = [this, me, text = *game.tutorial] {
+        openDialog({.text = text,
+                    .image = "tutorial",
+                    .okFunc = closeOverlay([me] {
                       if (auto* screen = static_cast<SubSceneSingleGame*>(me.get())) {
                         screen->launchGame(LaunchMode::RESTART);
                       }
-                    }});
+                    })});
       };
     } else {
       play = [this] { launchGame(LaunchMode::RESTART); };
@@ -387,9 +381,9 @@ void SubSceneSingleGame::build() {
 }
 
 void SubSceneSingleGame::launchGame(LaunchMode mode) {
-  // One start per build: a second button tapped meanwhile, or after BACK, does nothing.
-  if (launching_) return;
-  launching_ = true;
+  // One start per build: a second button tapped meanwhile, or after BACK or NEXT, is dropped
+  // by the queue (the start fades the front screen out at once).
+  if (!front_.takes(this)) return;
   Globals& globals = menu_.globals();
   const std::string journey = globals.currentJourney;
   const std::string level = globals.currentLevel;

@@ -42,7 +42,6 @@ class SubSceneSingleGame : public SubSceneBase {
   FrontScreen& front_;
   Ref<Group> content_;
   std::uint64_t build_ = 0;  // counts builds, so late replies can tell theirs from a newer one
-  bool launching_ = false;
 };
 
 }  // namespace vt

@@ -10,82 +10,38 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <deque>
-#include <map>
-#include <ostream>
 #include <random>
-#include <sstream>
 
-#include "foundation/constants.h"
 #include "foundation/displayForms.h"
-#include "foundation/engineScheduler.h"
 #include "game/gameActionBoard.h"
-#include "game/gameRack.h"
-#include "menus/frontScreen.h"
-#include "model/dynamicLevelGameData.h"
-#include "model/staticLevelGameData.h"
-#include "support/recordingEventLog.h"
 #include "support/tempFolder.h"
-#include "walkWorld.h"
+#include "walkSteps.h"
 
 namespace vt {
 namespace {
 
+using test::envOr;
 using test::ExamplePlay;
+using test::Running;
+using test::Target;
 using test::WalkWorld;
-
-// What runs on the engine: timers, frame listeners, transitions.
-struct Running {
-  std::size_t timers = 0, frameListeners = 0, transitions = 0;
-  bool operator==(const Running&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Running& r) {
-  return out << r.timers << " timers, " << r.frameListeners << " frame listeners, " << r.transitions
-             << " transitions";
-}
-
-struct Target {
-  std::string journey, level, game;
-};
-
-unsigned envOr(const char* name, unsigned fallback) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != 0 ? static_cast<unsigned>(std::stoul(value)) : fallback;
-}
 
 class Soak {
  public:
-  Soak(WalkWorld& w, unsigned seed) : w_(w), rng_(seed), seed_(seed) {}
+  Soak(WalkWorld& w, unsigned seed) : w_(w), rng_(seed), log_(seed, "VT_SOAK_SEED") {}
 
   void attach(WalkWorld& w) { w_ = std::ref(w); }
   WalkWorld& w() { return w_.get(); }
-  long steps() const { return step_; }
+  long steps() const { return log_.steps(); }
 
   bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
   int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
 
-  // Counts a step and keeps the last few for the failure message.
-  void note(const std::string& what) {
-    ++step_;
-    recent_.push_back(std::to_string(step_) + " " + what);
-    if (recent_.size() > 14) recent_.pop_front();
-  }
-  std::string where() const {
-    std::ostringstream out;
-    out << "\n  seed " << seed_ << " (VT_SOAK_SEED), step " << step_ << "; last steps:";
-    for (const std::string& s : recent_) out << "\n    " << s;
-    return out.str();
-  }
+  void note(const std::string& what) { log_.note(what); }
+  std::string where() const { return log_.where(); }
 
-  Running running() {
-    Engine& e = w().engine;
-    return {e.timers().pendingCount(), e.timers().frameListenerCount(), e.transitions().count()};
-  }
-  std::string shownKey() {
-    auto* front = dynamic_cast<FrontScreen*>(w().globals().fscreen);
-    return front != nullptr ? front->getCurrentKey() : "";
-  }
+  Running running() { return test::running(w().engine); }
+  std::string shownKey() { return test::shownKey(w()); }
   void wait(double ms) { w().engine.advance(ms); }
   test::PlayDriver& finger() { return *w().finger; }
 
@@ -109,23 +65,7 @@ class Soak {
     return true;
   }
 
-  // Back keys to the main menu, then the menu left to settle.
-  void toMainMenu() {
-    for (int i = 0; i < 12 && !(w().scene() == kMenuScene && shownKey() == "MENU"); ++i) {
-      if (w().engine.scenes().overlay() && finger().tapText("OK")) {
-        note("OK on a dialog");
-      } else if (shownKey() == "FACEBOOK") {
-        note("MENU");
-        finger().tapText("MENU");
-      } else {
-        note("back key towards the menu from " + shownKey());
-        finger().backKey();
-      }
-      wait(1500);
-    }
-    ASSERT_EQ(shownKey(), "MENU") << where();
-    wait(3000);
-  }
+  void toMainMenu() { test::toMainMenu(w(), log_); }
 
   // From wherever the menus stand to the game's play screen, by taps, with back keys at
   // random moments on the way. `fresh`: a new game (PLAY or RESTART GAME); else CONTINUE.
@@ -194,39 +134,11 @@ class Soak {
     FAIL() << "the game " << t.game << " was never reached" << where();
   }
 
-  // The rack slot of a free rack tile with this letter, or 0.
   int slotOf(char letter, const std::vector<bool>& used) {
-    const GameRack& rack = finger().game()->display().rack();
-    for (int s = 1; s <= 8; ++s) {
-      const RackTile* tile = rack.tile(s);
-      if (tile != nullptr && !used[s] && !tile->onBoard() && tile->touchable &&
-          tile->letter == letter) {
-        return s;
-      }
-    }
-    return 0;
+    return test::freeRackSlot(finger().game()->display().rack(), letter, used);
   }
-
-  std::string shown() {
-    std::string out;
-    for (const std::string& text : finger().shownTexts()) out += "'" + text + "' ";
-    return out;
-  }
-  std::string rackState() {
-    const GameRack& rack = finger().game()->display().rack();
-    std::ostringstream out;
-    out << "\n  rack:";
-    for (int s = 1; s <= 8; ++s) {
-      const RackTile* tile = rack.tile(s);
-      if (tile == nullptr) {
-        out << " [" << s << " empty]";
-      } else {
-        out << " [" << s << " " << tile->letter << (tile->onBoard() ? " on board" : "")
-            << (tile->touchable ? "" : " fixed") << "]";
-      }
-    }
-    return out.str();
-  }
+  std::string shown() { return test::shownTexts(finger()); }
+  std::string rackState() { return test::rackState(finger().game()->display().rack()); }
 
   // Drags the first `count` tiles of a move (all of them by default) from the rack, wherever
   // a shuffle has put them, onto their squares.
@@ -398,15 +310,8 @@ class Soak {
  private:
   std::reference_wrapper<WalkWorld> w_;
   std::mt19937 rng_;
-  unsigned seed_;
-  long step_ = 0;
-  std::deque<std::string> recent_;
+  test::StepLog log_;
 };
-
-std::string statusFor(int score, const GameSummaryData& summary) {
-  return std::string(score >= summary.goldstarTarget ? constants::GSTATUS.GS
-                                                     : constants::GSTATUS.COMP);
-}
 
 TEST(Soak, WholeGamesFromTheMenusWithMischiefLeaveNothingRunningAndKeepExactProgress) {
   const unsigned seed = envOr("VT_SOAK_SEED", 20270101);
@@ -423,20 +328,10 @@ TEST(Soak, WholeGamesFromTheMenusWithMischiefLeaveNothingRunningAndKeepExactProg
   ASSERT_FALSE(HasFatalFailure());
   const Running idle = soak.running();
 
-  std::vector<Target> all;
-  {
-    const StaticLevelGameData& catalogue = *world->globals().static_;  // gone with the world
-    for (const std::string& journey : catalogue.getJourneys()) {
-      for (const std::string& level : catalogue.getJourneyLevels(journey)) {
-        for (const std::string& game : catalogue.getJourneyLevelGames(journey, level)) {
-          all.push_back({journey, level, game});
-        }
-      }
-    }
-  }
+  const std::vector<Target> all = test::allGames(*world->globals().static_);
   ASSERT_GE(all.size(), 60u);
 
-  std::map<std::string, std::pair<int, std::string>> expected;  // best score and status
+  test::ProgressBook expected;
   std::vector<Target> order;
   std::vector<Target> waiting = all;
   unsigned played = 0;
@@ -478,14 +373,9 @@ TEST(Soak, WholeGamesFromTheMenusWithMischiefLeaveNothingRunningAndKeepExactProg
       soak.play(t, example);
       ASSERT_FALSE(HasFatalFailure()) << t.game;
       ++played;
-      const GameSummaryData& summary =
-          world->globals().static_->getJourneyLevelGameData(t.journey, t.level, t.game);
-      auto& best = expected[t.journey + "/" + t.level + "/" + t.game];
-      if (example.score > best.first) {
-        // A status once reached is never lowered.
-        const std::string status = statusFor(example.score, summary);
-        best = {example.score, best.second == constants::GSTATUS.GS ? best.second : status};
-      }
+      expected.completed(
+          t, example.score,
+          world->globals().static_->getJourneyLevelGameData(t.journey, t.level, t.game));
       soak.toMainMenu();
       ASSERT_FALSE(HasFatalFailure());
       EXPECT_EQ(soak.running(), idle) << "at the menu after " << t.game << soak.where();
@@ -493,22 +383,7 @@ TEST(Soak, WholeGamesFromTheMenusWithMischiefLeaveNothingRunningAndKeepExactProg
   }
   std::cout << "soak: " << played << " plays, " << soak.steps() << " steps\n";
   world.reset();
-
-  // A fresh progress store over the documents folder.
-  const DebugLog log([] { return 0.0; }, false);
-  const Files files(VT_SOURCE_RESOURCES, documents.path(), log);
-  const StaticLevelGameData fresh(files, log);
-  ManualScheduler scheduler;
-  test::RecordingEventLog events(scheduler);
-  const DynamicLevelGameData progress(files, log, fresh, events, scheduler);
-  for (const Target& t : all) {
-    const GameProgress& stored = progress.getGameDetails(t.journey, t.level, t.game);
-    const auto found = expected.find(t.journey + "/" + t.level + "/" + t.game);
-    const std::pair<int, std::string> want =
-        found != expected.end() ? found->second : std::pair<int, std::string>{0, "NONE"};
-    EXPECT_EQ(stored.hiscore, want.first) << t.journey << "/" << t.level << "/" << t.game;
-    EXPECT_EQ(stored.gstatus, want.second) << t.journey << "/" << t.level << "/" << t.game;
-  }
+  expected.expectOnDisk(documents.path(), "");
 }
 
 // A back key pressed on the pre-game screen and, before it acts, PLAY tapped: the game opens,
