@@ -117,7 +117,8 @@ void GameScene::show(SceneEvent& event) {
 
 // A saved game in progress when the progress store says there is one and its file can be
 // read; otherwise a fresh board from the catalogue. A saved file that cannot be read is no dead
-// end: the game starts afresh, the in-progress flag is cleared, and the log says why.
+// end: it is recovered (kept aside and reported), the game starts afresh and the in-progress
+// flag is cleared.
 void GameScene::loadGame() {
   const GameSceneDeps& deps = shared_->deps;
   const Globals& globals = deps.ui.globals;
@@ -144,9 +145,7 @@ void GameScene::loadGame() {
       *record_ = std::move(saved);
       newGame_ = false;
     } catch (const FatalError& error) {
-      deps.log.vtprint("Saved game " + fileName + " cannot be read (" + error.what() +
-                           "); starting the game afresh",
-                       Channel::top);
+      deps.files.recoverDamaged(fileName, error.what(), "dropped, the game starts afresh");
       deps.progress.inGame(journey_, level_, game_, false);
     }
   }
