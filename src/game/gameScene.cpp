@@ -6,6 +6,7 @@
 #include "base/fatal.h"
 #include "engine/shapes.h"
 #include "foundation/constants.h"
+#include "foundation/numbers.h"
 #include "foundation/savedGameName.h"
 #include "game/gameScoreBoard.h"
 #include "graphics/mkBack.h"
@@ -212,7 +213,7 @@ void GameScene::play() {
   const PlayRecord scored = rules.wordScoring();
   display_->incrementMoves();
   display_->setPlacedTiles(placed);
-  const int newScore = oldScore + scored.totalScore;
+  const int newScore = cappedSum(oldScore, scored.totalScore, MOST_SCORE);
   display_->setScoreDataOnly(newScore);
 
   double delay = 0;
@@ -243,11 +244,12 @@ double GameScene::animateWord(const WordRecord& word, double delay) {
   const TimerId countUp = ui.engine.timers().after(delay, [&store, display, tag, points] {
     store.complete(tag);
     display->flashMsg("+" + std::to_string(points));
-    display->setScoreDisplayOnly(display->getScoreDisplayOnly() + points);
+    display->setScoreDisplayOnly(cappedSum(display->getScoreDisplayOnly(), points, MOST_SCORE));
   });
   store.add(tag, {.timer = countUp, .softAlways = [display, points] {
                     display->flashMsg("CLEAR");
-                    display->setScoreDisplayOnly(display->getScoreDisplayOnly() + points);
+                    display->setScoreDisplayOnly(
+                        cappedSum(display->getScoreDisplayOnly(), points, MOST_SCORE));
                   }});
 
   if (!word.tiles.empty()) {

@@ -285,6 +285,29 @@ TEST(GameScene, ASavedGameThatCannotBeReadIsKeptAsideAndTheGameStartsAfresh) {
   }
 }
 
+TEST(GameScene, AMoveOnASavedGameAtTheMostMovesAndScoreLeavesBothThere) {
+  GameScreenWorld w({.start = false});
+  const std::string file =
+      w.progress.getGameDetails("01J_TUTORIAL_1", "10GROUP_FIRST_STEPS", "02Yellow")
+          .currentGameFile;
+  DataGame saved = w.summary().game;
+  saved.setMoves(MOST_MOVES);
+  saved.setScore(MOST_SCORE);
+  saved.writeToFile(w.files, file);
+  w.progress.inGame("01J_TUTORIAL_1", "10GROUP_FIRST_STEPS", "02Yellow", true);
+  w.enter();
+  w.playMove("46E");
+  w.wait(6000);
+  EXPECT_EQ(w.scene().record().getMoves(), MOST_MOVES);
+  EXPECT_EQ(w.scene().record().getScore(), MOST_SCORE);
+  EXPECT_EQ(w.display().scoreBoard().getMoves(), MOST_MOVES);
+  EXPECT_EQ(w.display().scoreBoard().getScore(), MOST_SCORE);
+  DataGame written;
+  written.loadFromDocFile(w.files, file);
+  EXPECT_EQ(written.getMoves(), MOST_MOVES);
+  EXPECT_EQ(written.getScore(), MOST_SCORE);
+}
+
 TEST(GameScene, ASavedFileIsIgnoredWhileTheGameIsNotInProgress) {
   GameScreenWorld w;
   w.wait(4000);
