@@ -47,9 +47,11 @@ Letter letterOf(const json& square, int row, int col, std::string_view path) {
 json readGameFile(const Files& files, Base base, std::string_view path) {
   if (!files.fileExists(path, base)) fatal("No grid at: " + std::string(path));
   const ReadResult read = files.jsonFileRead(path, base);
-  if (!read.text) fatal("Error in jsonFile(" + std::string(path) + ")");
+  if (!read.text) fatal("Error in jsonFile(" + std::string(path) + "): " + read.error);
   json decoded = json::parse(*read.text, nullptr, false);
-  if (decoded.is_discarded()) fatal("Error in json.decode(" + *read.text + ")");
+  if (decoded.is_discarded()) {
+    fatal("Error in json.decode(" + *read.text + "): " + std::string(path) + " is not JSON");
+  }
   return decoded;
 }
 

@@ -75,7 +75,8 @@ class DataGame {
 };
 
 // Reads and decodes a game file: "No grid at: <path>" when it is missing, "Error in
-// jsonFile(<path>)" when it cannot be read, "Error in json.decode(<text>)" when it is not JSON.
+// jsonFile(<path>): <reason>" when it cannot be read, "Error in json.decode(<text>): <path> is
+// not JSON" when it is not JSON.
 nlohmann::json readGameFile(const Files& files, Base base, std::string_view path);
 
 }  // namespace vt

@@ -225,11 +225,14 @@ bool DynamicLevelGameData::loadDepn(const std::string& journey, JourneyProgress&
     const ordered_json seedJson =
         ordered_json::parse(files_.readTextFile(seedPath), nullptr, false);
     if (seedJson.is_discarded() || !seedJson.is_object()) {
-      fatal("Bad dependency seed (" + seedPath + ")");
+      fatal("Bad dependency seed (" + seedPath + "): not a JSON object");
     }
     for (const auto& [level, record] : seedJson.items()) {
       const auto depn = readDepnRecord(record);
-      if (!depn) fatal("Bad dependency seed for " + level + " (" + seedPath + ")");
+      if (!depn) {
+        fatal("Bad dependency seed for " + level + " (" + seedPath +
+              "): not {\"any\": true or false, \"depends\": {level: \"COMP\" or \"GS\"}}");
+      }
       seed[level] = *depn;
     }
   } else {

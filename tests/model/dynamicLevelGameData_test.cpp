@@ -441,7 +441,9 @@ TEST_F(Progress, ADamagedDependencyFileIsReseededKeepingWhatStoredStatusesReleas
 
 TEST_F(Progress, ABadDependencySeedIsAContentError) {
   resources.write("data/GRIDS/" + kJ + "/depn.txt", "{\"2GROUP_B\": {\"any\": \"yes\"}}");
-  VT_EXPECT_FATAL(open(), "Bad dependency seed for 2GROUP_B (data/GRIDS/01J_TUTORIAL_1/depn.txt)");
+  VT_EXPECT_FATAL(open(),
+                  "Bad dependency seed for 2GROUP_B (data/GRIDS/01J_TUTORIAL_1/depn.txt): not "
+                  "{\"any\": true or false, \"depends\": {level: \"COMP\" or \"GS\"}}");
 }
 
 }  // namespace
