@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "foundation/numbers.h"
+#include "foundation/textUtils.h"
 
 namespace vt {
 
@@ -84,11 +85,7 @@ void DebugLog::vtprint(std::string_view message, std::optional<Channel> channel)
 }
 
 void DebugLog::notice(std::string_view message) const {
-  std::string line(message);
-  for (char& c : line) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
-  }
-  notices_(line);
+  notices_(controlsAsBlanks(message));
 }
 
 }  // namespace vt

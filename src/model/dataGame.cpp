@@ -4,6 +4,7 @@
 
 #include "base/fatal.h"
 #include "foundation/jsonNumbers.h"
+#include "foundation/textUtils.h"
 
 namespace vt {
 
@@ -50,7 +51,8 @@ json readGameFile(const Files& files, Base base, std::string_view path) {
   if (!read.text) fatal("Error in jsonFile(" + std::string(path) + "): " + read.error);
   json decoded = json::parse(*read.text, nullptr, false);
   if (decoded.is_discarded()) {
-    fatal("Error in json.decode(" + *read.text + "): " + std::string(path) + " is not JSON");
+    fatal("Error in json.decode(" + controlsAsBlanks(*read.text) + "): " + std::string(path) +
+          " is not JSON");
   }
   return decoded;
 }

@@ -8,6 +8,7 @@
 #include "base/fatal.h"
 #include "foundation/jsonNumbers.h"
 #include "foundation/savedGameName.h"
+#include "foundation/textUtils.h"
 
 namespace vt {
 
@@ -95,8 +96,9 @@ json readCatalogueGame(const Files& files, const std::string& path,
     fatal("Error in jsonFile(" + path + "): " + read.error);
   }
   json decoded = parseJsonText(*read.text);
-  if (decoded.is_discarded())
-    fatal("Error in json.decode(" + *read.text + "): " + path + " is not JSON");
+  if (decoded.is_discarded()) {
+    fatal("Error in json.decode(" + controlsAsBlanks(*read.text) + "): " + path + " is not JSON");
+  }
   return decoded;
 }
 

@@ -104,6 +104,8 @@ TEST_F(GameFile, BadFilesAreFatalWithTheirMessage) {
        "Bad moves in game file g.json: " + std::to_string(MOST_MOVES + 1LL) + outside + movesBound},
       {withCount("moves", -1), "Bad moves in game file g.json: -1" + outside + movesBound},
       {"{not json", "Error in json.decode({not json): g.json is not JSON"},
+      // Quoted on one line and whole, past a NUL.
+      {std::string("{\0\nnot json", 11), "Error in json.decode({  not json): g.json is not JSON"},
       {noBoard.dump(), "No board (sg) in game file g.json"},
       {shortRow.dump(), "Board is not 7 rows of 7 squares in game file g.json"},
       {sixRows.dump(), "Board is not 7 rows of 7 squares in game file g.json"},
