@@ -11,19 +11,11 @@
 
 #include "engine/headless.h"
 #include "support/expectFatal.h"
+#include "support/pictureBytes.h"
 #include "support/tempFolder.h"
 
 namespace vt {
 namespace {
-
-// The head of a PNG file declaring a picture of width x height.
-std::string pngHead(unsigned width, unsigned height) {
-  std::string head("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-  for (unsigned side : {width, height}) {
-    for (int shift = 24; shift >= 0; shift -= 8) head += static_cast<char>((side >> shift) & 0xff);
-  }
-  return head + std::string(16, '\0');
-}
 
 TEST(TileFontPicture, AMissingPictureOneThatIsNoPictureAndOneTooLargeAreToldApart) {
   const struct {
@@ -35,7 +27,7 @@ TEST(TileFontPicture, AMissingPictureOneThatIsNoPictureAndOneTooLargeAreToldApar
       {"no picture", "not a picture",
        "Tile font picture cannot be used: fonts/yellow_tiles.png: its header is not that of a "
        "PNG, JPEG or GIF picture"},
-      {"too large", pngHead(9000, 9000),
+      {"too large", test::pngHead(9000, 9000),
        "Tile font picture cannot be used: fonts/yellow_tiles.png: it declares 9000 x 9000 pixels, "
        "more than a picture may have (8192 a side, 16777216 in all)"},
   };
