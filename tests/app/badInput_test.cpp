@@ -37,14 +37,7 @@ struct Folders {
   fs::path documents;
 };
 
-// The tile font's picture at every scale, since the engine falls back from one to another.
-void forEachVariant(const Folders& f, const std::function<void(const fs::path&)>& fn) {
-  for (const char* suffix : {"", "@1_5x", "@2_0x", "@3_0x", "@4_0x"}) {
-    fn(f.resources / "fonts" / (std::string("yellow_tiles") + suffix + ".png"));
-  }
-}
-
-// Every scale of a picture of images/ or image_sheets/.
+// Every scale of a picture, since the engine falls back from one to another.
 void forEachScale(const fs::path& plain, const std::function<void(const fs::path&)>& fn) {
   for (const char* suffix : {"", "@1_5x", "@2_0x", "@3_0x", "@4_0x"}) {
     fn(plain.parent_path() / (plain.stem().string() + suffix + plain.extension().string()));
@@ -113,11 +106,15 @@ TEST_F(BadInput, EachDamagedFileGoesOnOrStopsWithItsMessageAndNoDocumentIsLost) 
        [](const Folders& f) { cutInHalf(f.resources / "fonts" / "yellow_tiles.json"); }, 1,
        fatal + "Bad image sheet descriptor (fonts/yellow_tiles.json): not a JSON object", "", ""},
       {"a missing picture",
-       [](const Folders& f) { forEachVariant(f, [](const fs::path& p) { fs::remove(p); }); }, 1,
-       fatal + "Tile font picture not found: fonts/yellow_tiles.png", "", ""},
+       [](const Folders& f) {
+         forEachScale(f.resources / "fonts" / "yellow_tiles.png",
+                      [](const fs::path& p) { fs::remove(p); });
+       },
+       1, fatal + "Tile font picture not found: fonts/yellow_tiles.png", "", ""},
       {"a picture that cannot be decoded",
        [](const Folders& f) {
-         forEachVariant(f, [](const fs::path& p) { writeText(p, kGarbage); });
+         forEachScale(f.resources / "fonts" / "yellow_tiles.png",
+                      [](const fs::path& p) { writeText(p, kGarbage); });
        },
        1,
        fatal + "Tile font picture cannot be used: fonts/yellow_tiles.png: its header is not that "
