@@ -21,7 +21,8 @@ namespace vt {
 // squares. A move scores its main word and at most one cross word for each letter laid, and
 // no more letters are laid than a row or a column holds; a word is at most a row or a column of
 // letters of the highest value, each at most tripled, times 3 for each of its squares. The
-// completion bonus comes once, inside the room left for it.
+// completion bonus comes once, inside the room left for it. On the 7 x 7 board: 49 moves and
+// 162031456 points.
 inline constexpr int MOST_LINE = std::max(constants::GRID_WIDTH, constants::GRID_HEIGHT);
 inline constexpr int MOST_MOVES = constants::GRID_WIDTH * constants::GRID_HEIGHT;
 inline constexpr long long MOST_WORD_SCORE = [] {
