@@ -4,12 +4,26 @@
 #include <system_error>
 
 #include "engine/content_area.h"
+#include "engine/picture_header.h"
 
 namespace vt {
 
 bool pictureFileExists(const std::string& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(path, error);
+}
+
+std::string pictureFault(const std::string& path) {
+  if (!pictureFileExists(path)) return "no such file";
+  const auto declared = declaredPictureSize(path);
+  if (!declared) return "its header is not that of a PNG, JPEG or GIF picture";
+  if (!saneSize(*declared)) {
+    return "it declares " + std::to_string(declared->width) + " x " +
+           std::to_string(declared->height) + " pixels, more than a picture may have (" +
+           std::to_string(kMaxPictureSide) + " a side, " + std::to_string(kMaxPicturePixels) +
+           " in all)";
+  }
+  return "it cannot be decoded";
 }
 
 Pictures::~Pictures() {

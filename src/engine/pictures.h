@@ -16,6 +16,11 @@ namespace vt {
 // cannot be decoded rather than a missing one.
 bool pictureFileExists(const std::string& path);
 
+// Why a picture file does not load, for a content error that names the file and the reason:
+// "no such file", "its header is not that of a PNG, JPEG or GIF picture", "it declares W x H
+// pixels, more than a picture may have (...)", or "it cannot be decoded".
+std::string pictureFault(const std::string& path);
+
 class Pictures {
  public:
   Pictures(PictureBackend& backend, double contentScale)

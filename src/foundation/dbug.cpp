@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "foundation/numbers.h"
+#include "foundation/textUtils.h"
 
 namespace vt {
 
@@ -41,14 +42,22 @@ void writeToConsole(std::string_view line) {
   std::fputc('\n', stdout);
   std::fflush(stdout);
 }
+
+void writeNotice(std::string_view line) {
+  std::fprintf(stderr, "vontaro: %.*s\n", static_cast<int>(line.size()), line.data());
+  std::fflush(stderr);
+}
 }  // namespace
 
 ChannelInfo channelInfo(Channel channel) {
   return CHANNELS.at(static_cast<std::size_t>(channel));
 }
 
-DebugLog::DebugLog(Clock nowMs, bool test, Sink sink)
-    : nowMs_(std::move(nowMs)), test_(test), sink_(sink ? std::move(sink) : Sink(writeToConsole)) {
+DebugLog::DebugLog(Clock nowMs, bool test, Sink sink, Sink notices)
+    : nowMs_(std::move(nowMs)),
+      test_(test),
+      sink_(sink ? std::move(sink) : Sink(writeToConsole)),
+      notices_(notices ? std::move(notices) : Sink(writeNotice)) {
   for (std::size_t i = 0; i < CHANNEL_COUNT; ++i) on_[i] = CHANNELS[i].on;
 }
 
@@ -73,6 +82,10 @@ void DebugLog::vtprint(std::string_view message, std::optional<Channel> channel)
   line += ": ";
   line += message;
   sink_(line);
+}
+
+void DebugLog::notice(std::string_view message) const {
+  notices_(controlsAsBlanks(message));
 }
 
 }  // namespace vt

@@ -289,26 +289,34 @@ void Files::deleteFile(std::string_view fileName) const {
   std::filesystem::remove(*full, ignored);
 }
 
-std::optional<std::string> Files::keepDamaged(std::string_view fileName) const {
+std::optional<std::string> Files::recoverDamaged(std::string_view fileName, std::string_view cause,
+                                                 std::string_view outcome) const {
+  // A cause may quote the damaged text: the notice keeps its start only.
+  constexpr std::size_t kLongestCause = 160;
+  std::string said = std::string(fileName) + " is damaged (" +
+                     std::string(cause.substr(0, kLongestCause)) +
+                     (cause.size() > kLongestCause ? "...)" : ")") + ": " + std::string(outcome);
+  std::optional<std::string> kept;
+  std::string failure = "too many kept already";
   const auto full = pathFor(fileName, Base::documents);
-  if (!full) return std::nullopt;
   constexpr int kMostKept = 1000;
-  for (int n = 1; n <= kMostKept; ++n) {
-    const std::string kept = std::string(fileName) + ".damaged-" + std::to_string(n);
-    const std::filesystem::path target = documentsRoot_ / kept;
+  for (int n = 1; full && n <= kMostKept; ++n) {
+    const std::string name = std::string(fileName) + ".damaged-" + std::to_string(n);
+    const std::filesystem::path target = documentsRoot_ / name;
     std::error_code ec;
     if (std::filesystem::exists(target, ec) || ec) continue;
     std::filesystem::rename(*full, target, ec);
     if (ec) {
-      log_.vtprint("Cannot keep the damaged " + std::string(fileName) + " as " + kept + ": " +
-                   ec.message());
-      return std::nullopt;
+      failure = ec.message();
+    } else {
+      kept = name;
     }
-    log_.vtprint("Kept the damaged " + std::string(fileName) + " as " + kept);
-    return kept;
+    break;
   }
-  log_.vtprint("Cannot keep the damaged " + std::string(fileName) + ": too many kept already");
-  return std::nullopt;
+  if (!full) failure = "outside the documents folder";
+  log_.notice(said + (kept ? "; the damaged file is kept as " + *kept
+                           : "; the damaged file could not be kept aside: " + failure));
+  return kept;
 }
 
 ReadResult Files::jsonFileRead(std::string_view fileName, Base base) const {

@@ -66,10 +66,13 @@ class Files {
   // Removes a documents file; a failed removal is ignored.
   void deleteFile(std::string_view fileName) const;
 
-  // Moves a damaged documents file out of the way before it is rebuilt, so that a player or a
-  // support person can still recover it: it becomes "<name>.damaged-<n>" (the first n free) and
-  // a log line names both. Gives the new name; nothing when the file could not be moved.
-  std::optional<std::string> keepDamaged(std::string_view fileName) const;
+  // The one way a damaged documents file is recovered, called before it is rebuilt or dropped:
+  // the file is moved out of the way, so that a player or a support person can still recover
+  // it, as "<name>.damaged-<n>" (the first n free), and one notice (stderr, every build) names
+  // the file, why it is damaged, what was kept of it and where the damaged copy went. Gives the
+  // kept name; nothing when the file could not be moved (the notice says so).
+  std::optional<std::string> recoverDamaged(std::string_view fileName, std::string_view cause,
+                                            std::string_view outcome) const;
 
   // Whole-file read and write. Writes go to the documents folder only, through the atomic
   // writer; they report failure rather than stop.

@@ -2,8 +2,16 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace vt {
+
+int cappedSum(int a, int b, int most) {
+  const long long sum = static_cast<long long>(a) + b;
+  if (sum > most) return most;
+  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(sum);
+}
 
 std::string numberText(double value) {
   char buffer[64];

@@ -15,4 +15,8 @@ std::string numberText(double value);
 // too large for a double is not a number either.
 std::optional<double> parseDecimal(std::string_view text);
 
+// a + b held at most (and at the lowest int) instead of wrapping, which for an int is undefined
+// behaviour: a count or a score that reaches its bound stays there.
+int cappedSum(int a, int b, int most);
+
 }  // namespace vt

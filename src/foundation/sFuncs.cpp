@@ -119,6 +119,7 @@ void SettingsStore::readFile() {
   // A line without the separator is skipped. The file is damaged when it cannot be read, when a
   // line's key is no key, or when it holds text but not one setting.
   bool damaged = !read.text;
+  std::string cause = read.text ? "" : "cannot be read: " + read.error;
   SettingsMap lines;
   const std::vector<std::string> text =
       read.text ? splitLines(*read.text) : std::vector<std::string>{};
@@ -126,20 +127,24 @@ void SettingsStore::readFile() {
     auto pair = stringIntoTwo(line, constants::S_SEPERATOR);
     if (!pair) continue;
     if (!isKey(pair->first)) {
+      if (!damaged) cause = "a line whose key is no key";
       damaged = true;
       continue;
     }
     lines[pair->first] = SettingValue(std::move(pair->second));
   }
-  if (!text.empty() && lines.empty()) damaged = true;
+  if (!text.empty() && lines.empty() && !damaged) {
+    cause = "no setting in it";
+    damaged = true;
+  }
   if (!damaged) {
     memory_ = std::move(lines);
     return;
   }
   // Rebuilt from the defaults and the lines that could be read, after the damaged file is kept.
-  log_.vtprint("Settings file " + fileName_ + " is damaged: rebuilt from its defaults and " +
-               std::to_string(lines.size()) + " readable settings");
-  files_.keepDamaged(fileName_);
+  files_.recoverDamaged(
+      fileName_, cause,
+      "rebuilt from its defaults and " + std::to_string(lines.size()) + " readable settings");
   resetToDefaults();
   for (auto& [key, value] : lines) memory_[key] = std::move(value);
   writeFile();

@@ -34,4 +34,8 @@ std::vector<std::string> toWordsSmart(std::string_view text, std::size_t maxLeng
 // The text without leading and trailing whitespace.
 std::string trim(std::string_view text);
 
+// The text with every control character (line breaks and NUL included) as a blank, so that a
+// message quoting a damaged file stays one whole line.
+std::string controlsAsBlanks(std::string_view text);
+
 }  // namespace vt

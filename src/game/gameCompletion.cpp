@@ -6,10 +6,15 @@
 #include "engine/image.h"
 #include "foundation/constants.h"
 #include "foundation/displayForms.h"
+#include "foundation/numbers.h"
 #include "graphics/alertDialog.h"
 #include "graphics/popupDialog.h"
+#include "model/dataGame.h"
 
 namespace vt {
+
+// The bonus fits the room the game file reader leaves for it above what the moves can score.
+static_assert(MOVE_TARGET_BONUS <= MOST_BONUS);
 
 std::string sharedGameLink(const std::string& journey, const std::string& level,
                            const std::string& game) {
@@ -63,7 +68,7 @@ void GameCompletion::complete(const CompletionInput& in) {
   r.calledMs = engine.nowMs();
   if (in.board.getMoves() <= in.summary.moveTarget) {
     r.bonus = true;
-    in.board.setScoreDataOnly(in.board.getScore() + MOVE_TARGET_BONUS);
+    in.board.setScoreDataOnly(cappedSum(in.board.getScore(), MOVE_TARGET_BONUS, MOST_SCORE));
   }
   // 3. The final score and the gold star.
   r.score = in.board.getScore();

@@ -5,6 +5,7 @@
 #include "base/fatal.h"
 #include "foundation/backKey.h"
 #include "foundation/engineScheduler.h"
+#include "foundation/numbers.h"
 #include "game/gameActionBoard.h"
 #include "game/gameGrid.h"
 #include "game/gameRack.h"
@@ -131,7 +132,7 @@ void GameDisplay::setMoves(int n) {
   scoreBoard_->setMoves(n);
 }
 void GameDisplay::incrementMoves() {
-  setMoves(getMoves() + 1);
+  setMoves(cappedSum(getMoves(), 1, MOST_MOVES));
 }
 
 void GameDisplay::setComplete() {

@@ -6,6 +6,7 @@
 #include "base/fatal.h"
 #include "engine/shapes.h"
 #include "foundation/constants.h"
+#include "foundation/numbers.h"
 #include "foundation/savedGameName.h"
 #include "game/gameScoreBoard.h"
 #include "graphics/mkBack.h"
@@ -115,7 +116,8 @@ void GameScene::show(SceneEvent& event) {
 
 // A saved game in progress when the progress store says there is one and its file can be
 // read; otherwise a fresh board from the catalogue. A saved file that cannot be read is no dead
-// end: the game starts afresh, the in-progress flag is cleared, and the log says why.
+// end: it is recovered (kept aside and reported), the game starts afresh and the in-progress
+// flag is cleared.
 void GameScene::loadGame() {
   const GameSceneDeps& deps = shared_->deps;
   const Globals& globals = deps.ui.globals;
@@ -143,9 +145,7 @@ void GameScene::loadGame() {
       *record_ = std::move(saved);
       newGame_ = false;
     } catch (const FatalError& error) {
-      deps.log.vtprint("Saved game " + fileName + " cannot be read (" + error.what() +
-                           "); starting the game afresh",
-                       Channel::top);
+      deps.files.recoverDamaged(fileName, error.what(), "dropped, the game starts afresh");
       deps.progress.inGame(journey_, level_, game_, false);
     }
   }
@@ -219,7 +219,7 @@ void GameScene::play() {
   const PlayRecord& scored = rules.wordScoring();
   display_->incrementMoves();
   display_->setPlacedTiles(placed);
-  const int newScore = oldScore + scored.totalScore;
+  const int newScore = cappedSum(oldScore, scored.totalScore, MOST_SCORE);
   display_->setScoreDataOnly(newScore);
 
   double delay = 0;
@@ -250,11 +250,12 @@ double GameScene::animateWord(const WordRecord& word, double delay) {
   const TimerId countUp = ui.engine.timers().after(delay, [&store, display, tag, points] {
     store.complete(tag);
     display->flashMsg(std::string("+").append(std::to_string(points)));
-    display->setScoreDisplayOnly(display->getScoreDisplayOnly() + points);
+    display->setScoreDisplayOnly(cappedSum(display->getScoreDisplayOnly(), points, MOST_SCORE));
   });
   store.add(tag, {.timer = countUp, .softAlways = [display, points] {
                     display->flashMsg("CLEAR");
-                    display->setScoreDisplayOnly(display->getScoreDisplayOnly() + points);
+                    display->setScoreDisplayOnly(
+                        cappedSum(display->getScoreDisplayOnly(), points, MOST_SCORE));
                   }});
 
   if (!word.tiles.empty()) {

@@ -12,9 +12,13 @@ GraphicSheetsInterface::GraphicSheetsInterface(const Files& files, Pictures& pic
     : clock_(clock) {
   for (const SheetRow& row : sheets) {
     const std::string key(row.key);
-    LoadedSheet sheet = openSheet(
-        files, pictures, std::string(constants::IMAGE_SHEET_DIR) + "." + std::string(row.name));
-    if (!sheet.image) fatal("Problem getting graphics data for (" + key + ")");
+    const std::string moduleName =
+        std::string(constants::IMAGE_SHEET_DIR) + "." + std::string(row.name);
+    LoadedSheet sheet = openSheet(files, pictures, moduleName);
+    if (!sheet.image) {
+      fatal("Problem getting graphics data for (" + key +
+            "): " + pictureProblem(files, descriptorPicture(moduleName)));
+    }
     for (const auto& [name, index] : sheet.info.frameIndex()) map_[name] = key;
     sheetImage_[key] = std::move(sheet.image);
     sheetInfo_.insert_or_assign(key, std::move(sheet.info));

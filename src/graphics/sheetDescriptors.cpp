@@ -33,6 +33,12 @@ LoadedSheet openSheet(const Files& files, Pictures& pictures, std::string_view m
   return sheet;
 }
 
+std::string pictureProblem(const Files& files, std::string_view picture) {
+  const auto path = files.pathFor(picture, Base::resource);
+  return std::string(picture) + ": " +
+         (path ? pictureFault(path->string()) : "the path leaves the resource folder");
+}
+
 std::unique_ptr<Image> frameImage(const LoadedSheet& sheet, const std::string& frameName) {
   const auto index = sheet.info.getFrameIndex(frameName);
   const auto region = index && sheet.image ? sheet.image->region(*index) : std::nullopt;

@@ -31,6 +31,10 @@ struct LoadedSheet {
 
 LoadedSheet openSheet(const Files& files, Pictures& pictures, std::string_view moduleName);
 
+// Why a picture of the resource folder did not load: "<picture>: <reason>", for the content
+// error that stops the start.
+std::string pictureProblem(const Files& files, std::string_view picture);
+
 // A new image of the named frame at its untrimmed 1x size; an unknown name stops with
 // "Image not found: " and the name.
 std::unique_ptr<Image> frameImage(const LoadedSheet& sheet, const std::string& frameName);

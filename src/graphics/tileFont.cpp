@@ -39,9 +39,10 @@ TileFonts makeTileFonts(const Files& files, Pictures& pictures) {
   if (!glyphs.image) {
     const std::string picture = descriptorPicture(kTileFontDescriptor);
     const auto path = files.pathFor(picture, Base::resource);
-    fatal((path && pictureFileExists(path->string()) ? "Tile font picture cannot be decoded: "
-                                                     : "Tile font picture not found: ") +
-          picture);
+    if (!path || !pictureFileExists(path->string())) {
+      fatal("Tile font picture not found: " + picture);
+    }
+    fatal("Tile font picture cannot be used: " + pictureProblem(files, picture));
   }
   const auto charset = [&glyphs](double scale) {
     return std::make_shared<const Charset>(glyphs.image, tileFontMetrics(scale));

@@ -53,7 +53,8 @@ std::string statsText(const GameSummaryData& game) {
 }
 
 // Whether the saved game in progress can be read, and its complete flag. A missing or broken
-// file in the documents folder is outside input: it means no saved game, never a stop.
+// file in the documents folder is outside input: it means no saved game, never a stop; a broken
+// one is recovered (kept aside and reported) before PLAY can replace it.
 std::optional<bool> readSavedGame(const MenuContext& menu, const std::string& fileName) {
   if (fileName.empty() || !menu.files.fileExists(fileName, Base::documents)) return std::nullopt;
   try {
@@ -61,7 +62,7 @@ std::optional<bool> readSavedGame(const MenuContext& menu, const std::string& fi
     saved.loadFromDocFile(menu.files, fileName);
     return saved.getComplete();
   } catch (const FatalError& error) {
-    menu.log.vtprint(std::string("Saved game unreadable: ") + error.what(), Channel::ssg);
+    menu.files.recoverDamaged(fileName, error.what(), "dropped, the game is offered afresh");
     return std::nullopt;
   }
 }

@@ -4,6 +4,7 @@
 
 #include "base/fatal.h"
 #include "foundation/jsonNumbers.h"
+#include "foundation/textUtils.h"
 
 namespace vt {
 
@@ -22,6 +23,16 @@ int wholeNumber(const json& value, const std::string& what, std::string_view pat
   fatal("Bad " + what + at(path));
 }
 
+// A count of the game: a whole number from 0 to most.
+int countOf(const json& value, const std::string& what, int most, std::string_view path) {
+  const int number = wholeNumber(value, what, path);
+  if (number < 0 || number > most) {
+    fatal("Bad " + what + at(path) + ": " + std::to_string(number) + " is outside 0 to " +
+          std::to_string(most));
+  }
+  return number;
+}
+
 // A square's letter: a JSON string of one byte, or null or no key for no letter.
 Letter letterOf(const json& square, int row, int col, std::string_view path) {
   const auto found = square.find("letter");
@@ -37,9 +48,12 @@ Letter letterOf(const json& square, int row, int col, std::string_view path) {
 json readGameFile(const Files& files, Base base, std::string_view path) {
   if (!files.fileExists(path, base)) fatal("No grid at: " + std::string(path));
   const ReadResult read = files.jsonFileRead(path, base);
-  if (!read.text) fatal("Error in jsonFile(" + std::string(path) + ")");
+  if (!read.text) fatal("Error in jsonFile(" + std::string(path) + "): " + read.error);
   json decoded = json::parse(*read.text, nullptr, false);
-  if (decoded.is_discarded()) fatal("Error in json.decode(" + *read.text + ")");
+  if (decoded.is_discarded()) {
+    fatal("Error in json.decode(" + controlsAsBlanks(*read.text) + "): " + std::string(path) +
+          " is not JSON");
+  }
   return decoded;
 }
 
@@ -60,10 +74,10 @@ void DataGame::loadFromJson(const json& game, std::string_view path) {
     name_ = name->get<std::string>();
   }
   if (const auto score = game.find("score"); score != game.end()) {
-    score_ = wholeNumber(*score, "score", path);
+    score_ = countOf(*score, "score", MOST_SCORE, path);
   }
   if (const auto moves = game.find("moves"); moves != game.end()) {
-    moves_ = wholeNumber(*moves, "moves", path);
+    moves_ = countOf(*moves, "moves", MOST_MOVES, path);
   }
   if (const auto complete = game.find("complete");
       complete != game.end() && complete->is_boolean() && complete->get<bool>()) {

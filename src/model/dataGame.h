@@ -2,15 +2,39 @@
 // The game record and its JSON game file: the main game file of a catalogue game, an example
 // solution, and the saved game in progress all share this form.
 
+#include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "foundation/constants.h"
 #include "foundation/files.h"
 #include "model/dataGrid.h"
 
 namespace vt {
+
+// The most moves and the highest score any game can reach; a game file holding more, or less
+// than 0, is refused, and counting stops at them. Every move lays at least one letter of the
+// queue on an empty square, where it stays, so no game makes more moves than the board has
+// squares. A move scores its main word and at most one cross word for each letter laid, and
+// no more letters are laid than a row or a column holds; a word is at most a row or a column of
+// letters of the highest value, each at most tripled, times 3 for each of its squares. The
+// completion bonus comes once, inside the room left for it. On the 7 x 7 board: 49 moves and
+// 162031456 points.
+inline constexpr int MOST_LINE = std::max(constants::GRID_WIDTH, constants::GRID_HEIGHT);
+inline constexpr int MOST_MOVES = constants::GRID_WIDTH * constants::GRID_HEIGHT;
+inline constexpr long long MOST_WORD_SCORE = [] {
+  long long score = MOST_LINE * std::ranges::max(constants::LETTERS) * 3LL;
+  for (int square = 0; square < MOST_LINE; ++square) score *= 3;
+  return score;
+}();
+inline constexpr int MOST_BONUS = 1000;
+inline constexpr long long MOST_SCORE_TOTAL =
+    MOST_MOVES * (1 + MOST_LINE) * MOST_WORD_SCORE + MOST_BONUS;
+static_assert(MOST_SCORE_TOTAL <= std::numeric_limits<int>::max());
+inline constexpr int MOST_SCORE = static_cast<int>(MOST_SCORE_TOTAL);
 
 class DataGame {
  public:
@@ -52,7 +76,8 @@ class DataGame {
 };
 
 // Reads and decodes a game file: "No grid at: <path>" when it is missing, "Error in
-// jsonFile(<path>)" when it cannot be read, "Error in json.decode(<text>)" when it is not JSON.
+// jsonFile(<path>): <reason>" when it cannot be read, "Error in json.decode(<text>): <path> is
+// not JSON" when it is not JSON.
 nlohmann::json readGameFile(const Files& files, Base base, std::string_view path);
 
 }  // namespace vt

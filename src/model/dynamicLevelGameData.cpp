@@ -84,6 +84,11 @@ std::optional<LevelDepn> readDepnRecord(const ordered_json& record) {
   return depn;
 }
 
+// The cause of a recovery that keeps some records: "2 of 5 records cannot be read".
+std::string recordsUnread(int bad, std::size_t records) {
+  return std::to_string(bad) + " of " + std::to_string(records) + " records cannot be read";
+}
+
 ordered_json depnJson(const LevelDepn& depn) {
   ordered_json depends = ordered_json::object();
   for (const auto& [level, status] : depn.depends) depends[level] = status;
@@ -106,19 +111,19 @@ DynamicLevelGameData::~DynamicLevelGameData() {
   for (const TimerId id : timers_) scheduler_.cancel(id);
 }
 
-std::optional<ordered_json> DynamicLevelGameData::readDocument(const std::string& fileName) const {
+// A progress document as JSON; nothing when it is missing, or when it is damaged, which is then
+// recovered: outcome says what becomes of it.
+std::optional<ordered_json> DynamicLevelGameData::readDocument(const std::string& fileName,
+                                                               const std::string& outcome) const {
   if (!files_.fileExists(fileName, Base::documents)) return std::nullopt;
   const ReadResult read = files_.jsonFileRead(fileName, Base::documents);
   if (!read.text) {
-    log_.vtprint("Progress file " + fileName + " cannot be read (" + read.error +
-                 "): made afresh from what else is known");
-    files_.keepDamaged(fileName);
+    files_.recoverDamaged(fileName, "cannot be read: " + read.error, outcome);
     return std::nullopt;
   }
   ordered_json decoded = ordered_json::parse(*read.text, nullptr, false);
   if (decoded.is_discarded() || !decoded.is_object()) {
-    log_.vtprint("Progress file " + fileName + " is damaged: made afresh from what else is known");
-    files_.keepDamaged(fileName);
+    files_.recoverDamaged(fileName, "not a JSON object", outcome);
     return std::nullopt;
   }
   return decoded;
@@ -134,52 +139,61 @@ void DynamicLevelGameData::loadJourney(const std::string& journey) {
 
   // What can be read is kept, records of entries no longer in the catalogue included; what is
   // missing or damaged is made afresh and its file rewritten.
-  const auto journeyDoc = readDocument(progress.journeyFile);
-  const auto levelDoc = readDocument(progress.levelFile);
-  const auto gamesDoc = readDocument(progress.gamesFile);
-  // A file read but holding records that cannot be read is kept aside before its rewrite.
+  const std::string nothingKept = "made afresh, nothing in it could be read";
+  const auto journeyDoc = readDocument(progress.journeyFile, nothingKept);
+  const auto levelDoc = readDocument(progress.levelFile, nothingKept);
+  const auto gamesDoc = readDocument(progress.gamesFile, nothingKept);
+  // A file read but holding records that cannot be read is recovered before its rewrite.
   bool journeyFresh = true;
-  bool journeyDamaged = false;
   if (journeyDoc) {
     if (const auto status = statusIn(*journeyDoc)) {
       progress.journey.gstatus = *status;
       journeyFresh = false;
     } else {
-      log_.vtprint("Progress file " + progress.journeyFile + " has no status: made afresh");
-      journeyDamaged = true;
+      files_.recoverDamaged(progress.journeyFile, "no status", "made afresh");
     }
   }
 
   bool levelsFresh = !levelDoc;
-  bool levelsDamaged = false;
   if (levelDoc) {
+    int bad = 0;
     for (const auto& [level, record] : levelDoc->items()) {
       if (const auto status = statusIn(record)) {
         progress.levels[level].gstatus = *status;
       } else {
-        levelsFresh = levelsDamaged = true;
+        ++bad;
       }
+    }
+    if (bad > 0) {
+      levelsFresh = true;
+      files_.recoverDamaged(progress.levelFile, recordsUnread(bad, levelDoc->size()),
+                            "rebuilt keeping the readable level records, the rest made fresh");
     }
   }
   bool gamesFresh = !gamesDoc;
-  bool gamesDamaged = false;
   if (gamesDoc) {
+    int bad = 0;
+    std::size_t records = 0;
     for (const auto& [level, games] : gamesDoc->items()) {
       if (!games.is_object()) {
-        gamesFresh = gamesDamaged = true;
+        ++bad;
+        ++records;
         continue;
       }
       for (const auto& [game, record] : games.items()) {
         GameProgress read;
         read.currentGameFile = mkCurrentFilename(journey, level, game);
-        if (!readGame(record, read)) gamesFresh = gamesDamaged = true;
+        if (!readGame(record, read)) ++bad;
+        ++records;
         progress.games[level][game] = read;
       }
     }
+    if (bad > 0) {
+      gamesFresh = true;
+      files_.recoverDamaged(progress.gamesFile, recordsUnread(bad, records),
+                            "rebuilt keeping every field that could be read, the rest made fresh");
+    }
   }
-  if (journeyDamaged) files_.keepDamaged(progress.journeyFile);
-  if (levelsDamaged) files_.keepDamaged(progress.levelFile);
-  if (gamesDamaged) files_.keepDamaged(progress.gamesFile);
 
   for (const std::string& level : catalogue_.getJourneyLevels(journey)) {
     if (progress.levels.emplace(level, StatusRecord{}).second) levelsFresh = true;
@@ -211,11 +225,14 @@ bool DynamicLevelGameData::loadDepn(const std::string& journey, JourneyProgress&
     const ordered_json seedJson =
         ordered_json::parse(files_.readTextFile(seedPath), nullptr, false);
     if (seedJson.is_discarded() || !seedJson.is_object()) {
-      fatal("Bad dependency seed (" + seedPath + ")");
+      fatal("Bad dependency seed (" + seedPath + "): not a JSON object");
     }
     for (const auto& [level, record] : seedJson.items()) {
       const auto depn = readDepnRecord(record);
-      if (!depn) fatal("Bad dependency seed for " + level + " (" + seedPath + ")");
+      if (!depn) {
+        fatal("Bad dependency seed for " + level + " (" + seedPath +
+              "): not {\"any\": true or false, \"depends\": {level: \"COMP\" or \"GS\"}}");
+      }
       seed[level] = *depn;
     }
   } else {
@@ -223,24 +240,28 @@ bool DynamicLevelGameData::loadDepn(const std::string& journey, JourneyProgress&
   }
 
   const bool present = files_.fileExists(progress.depnFile, Base::documents);
-  const auto doc = readDocument(progress.depnFile);
+  const auto doc = readDocument(
+      progress.depnFile,
+      "rebuilt from its seed and the releases the stored statuses earned, nothing in it could "
+      "be read");
   if (!doc) {
     progress.depn = seed;
     if (!present) return true;
   } else {
-    bool whole = true;
+    int bad = 0;
     for (const auto& [level, record] : doc->items()) {
       if (const auto depn = readDepnRecord(record)) {
         progress.depn[level] = *depn;
       } else {
-        whole = false;
+        ++bad;
       }
     }
-    if (whole) return false;
-    files_.keepDamaged(progress.depnFile);
+    if (bad == 0) return false;
+    files_.recoverDamaged(progress.depnFile, recordsUnread(bad, doc->size()),
+                          "rebuilt keeping the readable records, the rest from its seed and the "
+                          "releases the stored statuses earned");
     for (const auto& [level, depn] : seed) progress.depn.emplace(level, depn);
   }
-  log_.vtprint("Dependency file " + progress.depnFile + " rebuilt from its seed");
   for (const auto& [level, record] : progress.levels) {
     if (rank(record.gstatus) >= 1) releaseDepn(journey, level, record.gstatus, false);
   }

@@ -104,7 +104,8 @@ class DynamicLevelGameData {
 
   void loadJourney(const std::string& journey);
   bool loadDepn(const std::string& journey, JourneyProgress& progress);
-  std::optional<nlohmann::ordered_json> readDocument(const std::string& fileName) const;
+  std::optional<nlohmann::ordered_json> readDocument(const std::string& fileName,
+                                                     const std::string& outcome) const;
   void releaseDepn(const std::string& journey, const std::string& level, const std::string& status,
                    bool sendRecords);
   void later(std::int64_t ms, std::function<void()> send);

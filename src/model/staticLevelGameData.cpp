@@ -8,6 +8,7 @@
 #include "base/fatal.h"
 #include "foundation/jsonNumbers.h"
 #include "foundation/savedGameName.h"
+#include "foundation/textUtils.h"
 
 namespace vt {
 
@@ -82,17 +83,22 @@ std::optional<int> scoreInName(std::string_view name) {
 }
 
 // A game record of the catalogue, read with one open of the file. It stops with the very
-// messages of readGameFile; the reason for a failed read (missing or unreadable) is looked up
-// only when the read fails, and a missing file gives missingText.
+// messages of readGameFile; the reason for a failed read (missing, outside the folder or
+// unreadable) is looked up only when the read fails, and a missing file gives missingText.
 json readCatalogueGame(const Files& files, const std::string& path,
                        const std::string& missingText) {
   const ReadResult read = files.jsonFileRead(path, Base::resource);
   if (!read.text) {
+    if (!files.pathFor(path, Base::resource)) {
+      fatal(missingText + ": the path leaves the resource folder");
+    }
     if (!files.fileExists(path)) fatal(missingText);
-    fatal("Error in jsonFile(" + path + ")");
+    fatal("Error in jsonFile(" + path + "): " + read.error);
   }
   json decoded = parseJsonText(*read.text);
-  if (decoded.is_discarded()) fatal("Error in json.decode(" + *read.text + ")");
+  if (decoded.is_discarded()) {
+    fatal("Error in json.decode(" + controlsAsBlanks(*read.text) + "): " + path + " is not JSON");
+  }
   return decoded;
 }
 

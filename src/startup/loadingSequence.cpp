@@ -24,7 +24,12 @@ void loadSounds(StartupContext& context) {
     const auto loaded = path && context.files.fileExists(file)
                             ? context.engine.audio().load(path->string())
                             : std::nullopt;
-    if (!loaded) fatal("Missing sound " + file);
+    if (!loaded) {
+      fatal("Missing sound " + file + ": " +
+            (!path                             ? "the path leaves the resource folder"
+             : !context.files.fileExists(file) ? "no such file"
+                                               : "it cannot be decoded"));
+    }
     context.globals.Sounds[std::string(sound.name)] = *loaded;
   }
 }

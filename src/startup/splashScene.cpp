@@ -54,7 +54,7 @@ void SplashScene::create(SceneEvent& event) {
   const std::string barFile = std::string(constants::IMAGES_DIR) + kLoadingBarPicture;
   const auto barPath = ctx_.files.pathFor(barFile, Base::resource);
   const auto barPicture = barPath ? ctx_.engine.pictures().load(barPath->string()) : std::nullopt;
-  if (!barPicture) fatal("Missing picture " + barFile);
+  if (!barPicture) fatal("Missing picture " + pictureProblem(ctx_.files, barFile));
   const double barWidth = kBarTiles * layout.LOCAL_TILE_W;
   const double barLeft = (layout.LOCAL_WIDTH - barWidth) / 2;
   const double barTop = layout.LOCAL_HEIGHT / 2;
@@ -66,7 +66,9 @@ void SplashScene::create(SceneEvent& event) {
 
   // The figure, straight from its sheet: the sprite-sheet interface is not there yet.
   const LoadedSheet sheet = openSheet(ctx_.files, ctx_.engine.pictures(), kFigureSheet);
-  if (!sheet.image) fatal("Missing picture " + descriptorPicture(kFigureSheet));
+  if (!sheet.image) {
+    fatal("Missing picture " + pictureProblem(ctx_.files, descriptorPicture(kFigureSheet)));
+  }
   const int r = random_(1, 12);
   std::string frame = "40_right_vt1";
   double centreX = barLeft + layout.LOCAL_TILE_W;

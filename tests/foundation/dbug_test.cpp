@@ -10,9 +10,11 @@ namespace {
 
 struct CapturedLog {
   std::vector<std::string> lines;
+  std::vector<std::string> notices;
   double now = 1234.5;
   DebugLog log{[this] { return now; }, true,
-               [this](std::string_view line) { lines.emplace_back(line); }};
+               [this](std::string_view line) { lines.emplace_back(line); },
+               [this](std::string_view line) { notices.emplace_back(line); }};
 };
 
 TEST(DebugLog, PrintsTimeLabelAndMessageOnChannelsThatAreOn) {
@@ -32,6 +34,15 @@ TEST(DebugLog, PrintsNothingWhenTheTestSwitchIsOff) {
   captured.log.vtprint("none");
   EXPECT_TRUE(captured.lines.empty());
   EXPECT_FALSE(DebugLog([] { return 0.0; }).test()) << "as built, TEST is false";
+}
+
+TEST(DebugLog, ANoticeIsOneLineInEveryBuildAndNeverADebugLine) {
+  CapturedLog captured;
+  captured.log.setTest(false);
+  captured.log.notice("a.txt is damaged (\"x\nA\x1b[2J\"): made afresh");
+  EXPECT_EQ(captured.notices,
+            (std::vector<std::string>{"a.txt is damaged (\"x A [2J\"): made afresh"}));
+  EXPECT_TRUE(captured.lines.empty());
 }
 
 TEST(DebugLog, ChannelsOnAsBuiltAreTopSingleGameAndSocialNetwork) {

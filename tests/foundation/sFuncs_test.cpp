@@ -138,18 +138,22 @@ TEST_F(SettingsStoreTest, ADamagedFileIsKeptAndTheStoreRebuiltFromDefaultsAndRea
     std::filesystem::remove_all(documents.path());
     std::filesystem::create_directories(documents.path());
     documents.write("settings.txt", c.text);
+    // A release build: the notice comes without the debug switch.
     std::vector<std::string> lines;
-    const DebugLog logged{[] { return 0.0; }, true,
-                          [&](std::string_view line) { lines.emplace_back(line); }};
+    const DebugLog logged{
+        [] { return 0.0; }, false, {}, [&](std::string_view line) { lines.emplace_back(line); }};
     const Files logFiles{resources.path(), documents.path(), logged};
     SettingsStore settings(logFiles, logged, "settings.txt", settingsDefaults(),
                            [this] { return now; });
 
     EXPECT_EQ(documents.read("settings.txt.damaged-1"), c.text);
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-      return line.find("Kept the damaged settings.txt as settings.txt.damaged-1") !=
-             std::string::npos;
-    }));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("settings.txt is damaged (")) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with("): rebuilt from its defaults and " +
+                                   std::to_string(c.kept.size()) +
+                                   " readable settings; the damaged file is kept as "
+                                   "settings.txt.damaged-1"))
+        << lines[0];
     SettingsMap expected = settingsDefaults();
     expected["CREATED"] = SettingValue(now);
     for (const auto& [key, value] : c.kept) expected[key] = value;

@@ -65,7 +65,7 @@ inline void writeFile(const std::filesystem::path& path, std::string_view text) 
 }
 
 inline const DebugLog& quietLog() {
-  static const DebugLog log([] { return 0.0; }, false);
+  static const DebugLog log([] { return 0.0; }, false, {}, [](std::string_view) {});
   return log;
 }
 

@@ -126,6 +126,15 @@ TEST(GameCompletion, BonusAtTheMoveTargetAndNotOneMoveMore) {
   }
 }
 
+TEST(GameCompletion, TheBonusOnAScoreNearItsBoundStopsAtTheBound) {
+  CompletionWorld c;
+  c.summary.moveTarget = 4;
+  c.board.moves = 4;
+  c.board.score = MOST_SCORE - 10;
+  c.complete(1000);
+  EXPECT_EQ(c.board.score, MOST_SCORE);
+}
+
 TEST(GameCompletion, BonusPictureFadesInAndOutAtTheBoardsCorner) {
   CompletionWorld c;
   c.summary.moveTarget = 10;

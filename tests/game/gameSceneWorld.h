@@ -70,6 +70,7 @@ struct GameScreenBase {
   HeadlessOrOffscreen host;
   Engine engine{host.platform(), fixedClock()};
   std::vector<std::string> logLines;
+  std::vector<std::string> notices;  // the lines every build writes to stderr
 };
 
 struct GameScreenWorld : GameScreenBase, ContentWidgets {
@@ -77,7 +78,8 @@ struct GameScreenWorld : GameScreenBase, ContentWidgets {
       : GameScreenBase(options.offscreen),
         ContentWidgets(engine, documents.path(),
                        DebugLog{[] { return 0.0; }, true,
-                                [this](std::string_view line) { logLines.emplace_back(line); }}) {
+                                [this](std::string_view line) { logLines.emplace_back(line); },
+                                [this](std::string_view line) { notices.emplace_back(line); }}) {
     std::string journey = options.journey, level = options.level, game = options.game;
     CompletionHook hook = std::move(options.hook);
     const bool start = options.start;

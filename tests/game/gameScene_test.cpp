@@ -261,9 +261,9 @@ TEST(GameScene, ASavedGameContinuesWithoutAFlash) {
   EXPECT_EQ(w.display().scoreBoard().getMoves(), 1);
 }
 
-TEST(GameScene, ASavedGameThatCannotBeReadStartsAfreshAndClearsTheInGameFlag) {
+TEST(GameScene, ASavedGameThatCannotBeReadIsKeptAsideAndTheGameStartsAfresh) {
   const char* broken[] = {"not json at all", "{\"name\": 5}", ""};
-  for (const char* text : broken) {
+  for (const std::string text : broken) {
     GameScreenWorld w({.start = false});
     const std::string file =
         w.progress.getGameDetails("01J_TUTORIAL_1", "10GROUP_FIRST_STEPS", "02Yellow")
@@ -271,18 +271,41 @@ TEST(GameScene, ASavedGameThatCannotBeReadStartsAfreshAndClearsTheInGameFlag) {
     ASSERT_FALSE(file.empty());
     std::ofstream(w.documents.path() / file) << text;
     w.progress.inGame("01J_TUTORIAL_1", "10GROUP_FIRST_STEPS", "02Yellow", true);
-    w.logLines.clear();
     w.enter();
     EXPECT_EQ(w.scene().record().getGrid(), w.summary().getGrid()) << text;
     EXPECT_EQ(w.scene().record().getMoves(), 0);
     EXPECT_FALSE(w.progress.getGameDetails("01J_TUTORIAL_1", "10GROUP_FIRST_STEPS", "02Yellow")
                      .isCurrentGame);
-    const bool logged = std::any_of(w.logLines.begin(), w.logLines.end(), [&](const auto& line) {
-      return line.find("cannot be read") != std::string::npos &&
-             line.find(file) != std::string::npos;
-    });
-    EXPECT_TRUE(logged) << text;
+    EXPECT_EQ(w.documents.read(file + ".damaged-1"), text);
+    ASSERT_EQ(w.notices.size(), 1u) << text;
+    EXPECT_TRUE(w.notices[0].starts_with(file + " is damaged (")) << w.notices[0];
+    EXPECT_TRUE(w.notices[0].ends_with(
+        ": dropped, the game starts afresh; the damaged file is kept as " + file + ".damaged-1"))
+        << w.notices[0];
   }
+}
+
+TEST(GameScene, AMoveOnASavedGameAtTheMostMovesAndScoreLeavesBothThere) {
+  GameScreenWorld w({.start = false});
+  const std::string file =
+      w.progress.getGameDetails("01J_TUTORIAL_1", "10GROUP_FIRST_STEPS", "02Yellow")
+          .currentGameFile;
+  DataGame saved = w.summary().game;
+  saved.setMoves(MOST_MOVES);
+  saved.setScore(MOST_SCORE);
+  saved.writeToFile(w.files, file);
+  w.progress.inGame("01J_TUTORIAL_1", "10GROUP_FIRST_STEPS", "02Yellow", true);
+  w.enter();
+  w.playMove("46E");
+  w.wait(6000);
+  EXPECT_EQ(w.scene().record().getMoves(), MOST_MOVES);
+  EXPECT_EQ(w.scene().record().getScore(), MOST_SCORE);
+  EXPECT_EQ(w.display().scoreBoard().getMoves(), MOST_MOVES);
+  EXPECT_EQ(w.display().scoreBoard().getScore(), MOST_SCORE);
+  DataGame written;
+  written.loadFromDocFile(w.files, file);
+  EXPECT_EQ(written.getMoves(), MOST_MOVES);
+  EXPECT_EQ(written.getScore(), MOST_SCORE);
 }
 
 TEST(GameScene, ASavedFileIsIgnoredWhileTheGameIsNotInProgress) {

@@ -134,7 +134,8 @@ TEST(Gsi, ASheetWithoutItsPictureStopsTheLoading) {
   const Files files(resources.path(), w.documents.path(), w.log);
   const SheetRow rows[] = {{"LONELY", "lonely"}};
   VT_EXPECT_FATAL(GraphicSheetsInterface(files, w.engine.pictures(), w.engine.timers(), rows),
-                  "Problem getting graphics data for (LONELY)");
+                  "Problem getting graphics data for (LONELY): image_sheets/lonely.png: no such "
+                  "file");
   const SheetRow missing[] = {{"MISSING", "missing"}};
   VT_EXPECT_FATAL(GraphicSheetsInterface(files, w.engine.pictures(), w.engine.timers(), missing),
                   "ERROR - resource file (image_sheets/missing.json) should exist, but does not.");

@@ -245,19 +245,37 @@ TEST_F(SingleGameTest, ContinueKeepsTheSavedGame) {
   EXPECT_TRUE(w.progress.getGameDetails(test::kMeadow, test::kDaisy, "02Buttercup").isCurrentGame);
 }
 
-TEST_F(SingleGameTest, SavedGameThatIsGoneOrBrokenOffersAFreshGame) {
-  for (const char* spoil : {"missing", "not json", "not a game"}) {
-    SCOPED_TRACE(spoil);
+TEST_F(SingleGameTest, SavedGameThatIsGoneOrBrokenOffersAFreshGameAndABrokenOneIsKept) {
+  const struct {
+    const char* spoil;
+    std::string text;  // nothing: the file is deleted
+    const char* kept;  // where the broken file goes
+  } cases[] = {{"missing", "", nullptr},
+               {"not json", "{broken", ".damaged-1"},
+               {"not a game", "[1, 2, 3]", ".damaged-2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spoil);
     const std::string file = saveGame(test::kMeadow, test::kDaisy, "03Clover", false);
-    const std::string s = spoil;
-    if (s == "missing") w.files.deleteFile(file);
-    if (s == "not json") w.documents->write(file, "{broken");
-    if (s == "not a game") w.documents->write(file, "[1, 2, 3]");
+    if (c.text.empty()) {
+      w.files.deleteFile(file);
+    } else {
+      w.documents->write(file, c.text);
+    }
     open(test::kMeadow, test::kDaisy, "03Clover");
     EXPECT_NE(MenuWorld::findIn(content(), "PLAY"), nullptr);
     EXPECT_FALSE(has("CONTINUE SAVED GAME"));
     EXPECT_FALSE(w.progress.getGameDetails(test::kMeadow, test::kDaisy, "03Clover").isCurrentGame);
+    if (c.kept != nullptr) {
+      EXPECT_EQ(w.documents->read(file + c.kept), c.text);
+    }
   }
+  // PLAY starts afresh and leaves the kept file alone.
+  w.tap("PLAY", "SINGLEGAME");
+  w.engine.advance(300);
+  EXPECT_EQ(w.engine.scenes().current(), "game");
+  const std::string file =
+      w.progress.getGameDetails(test::kMeadow, test::kDaisy, "03Clover").currentGameFile;
+  EXPECT_EQ(w.documents->read(file + ".damaged-2"), "[1, 2, 3]");
 }
 
 TEST_F(SingleGameTest, TutorialTextStartsTheGameByOkOrBackKey) {

@@ -82,8 +82,30 @@ TEST_F(GameFile, BadFilesAreFatalWithTheirMessage) {
   nlohmann::json hugeType = test::gameJson("G", 5, test::kEmptyBoard);
   hugeType["sg"]["sgrid"][0][0]["type"] = 4294967297LL;
 
+  // Moves and score are counts no game passes: from 0 to their bounds.
+  auto withCount = [](const char* key, long long value) {
+    nlohmann::json json = test::gameJson("G", 5, test::kEmptyBoard);
+    json[key] = value;
+    return json.dump();
+  };
+  const std::string outside = " is outside 0 to ";
+  const std::string scoreBound = std::to_string(MOST_SCORE);
+  const std::string movesBound = std::to_string(MOST_MOVES);
+
   const std::pair<std::string, std::string> cases[] = {
-      {"{not json", "Error in json.decode({not json)"},
+      {withCount("score", 2147483647),
+       "Bad score in game file g.json: 2147483647" + outside + scoreBound},
+      {withCount("score", MOST_SCORE + 1LL),
+       "Bad score in game file g.json: " + std::to_string(MOST_SCORE + 1LL) + outside + scoreBound},
+      {withCount("score", -1), "Bad score in game file g.json: -1" + outside + scoreBound},
+      {withCount("moves", 2147483647),
+       "Bad moves in game file g.json: 2147483647" + outside + movesBound},
+      {withCount("moves", MOST_MOVES + 1LL),
+       "Bad moves in game file g.json: " + std::to_string(MOST_MOVES + 1LL) + outside + movesBound},
+      {withCount("moves", -1), "Bad moves in game file g.json: -1" + outside + movesBound},
+      {"{not json", "Error in json.decode({not json): g.json is not JSON"},
+      // Quoted on one line and whole, past a NUL.
+      {std::string("{\0\nnot json", 11), "Error in json.decode({  not json): g.json is not JSON"},
       {noBoard.dump(), "No board (sg) in game file g.json"},
       {shortRow.dump(), "Board is not 7 rows of 7 squares in game file g.json"},
       {sixRows.dump(), "Board is not 7 rows of 7 squares in game file g.json"},
@@ -99,6 +121,13 @@ TEST_F(GameFile, BadFilesAreFatalWithTheirMessage) {
     VT_EXPECT_FATAL(game.loadFromResFile(files, "g.json"), message);
   }
   DataGame game;
+  // The bounds themselves are read.
+  nlohmann::json atBounds = test::gameJson("G", MOST_SCORE, test::kEmptyBoard);
+  atBounds["moves"] = MOST_MOVES;
+  resources.write("g.json", atBounds.dump());
+  ASSERT_TRUE(game.loadFromResFile(files, "g.json"));
+  EXPECT_EQ(game.getScore(), MOST_SCORE);
+  EXPECT_EQ(game.getMoves(), MOST_MOVES);
   VT_EXPECT_FATAL(game.loadFromResFile(files, "data/GRIDS/none_sol"),
                   "No grid at: data/GRIDS/none_sol");
   VT_EXPECT_FATAL(game.loadFromDocFile(files, "CG_none.txt"), "No grid at: CG_none.txt");

@@ -59,8 +59,10 @@ class Progress : public ::testing::Test {
   test::TempFolder resources;
   test::TempFolder documents;
   Lines logLines;
+  Lines notices;
   DebugLog log{[] { return 0.0; }, true,
-               [this](std::string_view line) { logLines.emplace_back(line); }};
+               [this](std::string_view line) { logLines.emplace_back(line); },
+               [this](std::string_view line) { notices.emplace_back(line); }};
   Files files{resources.path(), documents.path(), log};
   ManualScheduler scheduler;
   test::RecordingEventLog events{scheduler};
@@ -304,22 +306,17 @@ TEST_F(Progress, ADamagedFileIsRebuiltAndTheRestKept) {
   store->gameComplete(kJ, kA, "a2", 100);
   store.reset();
   documents.write(kJ + "_games.txt", "{\"1GROUP_A\": {\"a1\": ");  // torn by an old writer
-  logLines.clear();
+  notices.clear();
   DynamicLevelGameData& progress = open();
   EXPECT_EQ(progress.getGameDetails(kJ, kA, "a1").gstatus, "NONE");
   EXPECT_EQ(progress.getLevelDetails(kJ, kA).gstatus, "COMP");
   EXPECT_FALSE(progress.readLevelDepn(kJ, kB).any);
   EXPECT_EQ(document(kJ + "_games.txt")[kA]["a2"]["gstatus"], "NONE");
-  ASSERT_FALSE(logLines.empty());
-  EXPECT_NE(logLines[0].find("Progress file 01J_TUTORIAL_1_games.txt is damaged"),
-            std::string::npos);
-  // The damaged file is kept beside the rebuilt one, and the log names both.
+  // The damaged file is kept beside the rebuilt one, and one notice names both.
   EXPECT_EQ(documents.read(kJ + "_games.txt.damaged-1"), "{\"1GROUP_A\": {\"a1\": ");
-  EXPECT_TRUE(std::any_of(logLines.begin(), logLines.end(), [](const std::string& line) {
-    return line.find(
-               "Kept the damaged 01J_TUTORIAL_1_games.txt as "
-               "01J_TUTORIAL_1_games.txt.damaged-1") != std::string::npos;
-  }));
+  EXPECT_EQ(notices, Lines{"01J_TUTORIAL_1_games.txt is damaged (not a JSON object): made "
+                           "afresh, nothing in it could be read; the damaged file is kept as "
+                           "01J_TUTORIAL_1_games.txt.damaged-1"});
 }
 
 TEST_F(Progress, AFileWithRecordsThatCannotBeReadIsKeptBeforeItIsRewritten) {
@@ -328,7 +325,15 @@ TEST_F(Progress, AFileWithRecordsThatCannotBeReadIsKeptBeforeItIsRewritten) {
   const std::string levels = R"({"1GROUP_A": {"gstatus": "GS"}, "2GROUP_B": {"gstatus": 7}})";
   documents.write(kJ + "_level.txt", levels);
   documents.write(kJ + "_depn.txt", R"({"2GROUP_B": {"any": "maybe"}})");
+  notices.clear();
   DynamicLevelGameData& progress = open();
+  EXPECT_EQ(notices, (Lines{"01J_TUTORIAL_1_level.txt is damaged (1 of 2 records cannot be "
+                            "read): rebuilt keeping the readable level records, the rest made "
+                            "fresh; the damaged file is kept as 01J_TUTORIAL_1_level.txt.damaged-1",
+                            "01J_TUTORIAL_1_depn.txt is damaged (1 of 1 records cannot be read): "
+                            "rebuilt keeping the readable records, the rest from its seed and "
+                            "the releases the stored statuses earned; the damaged file is kept as "
+                            "01J_TUTORIAL_1_depn.txt.damaged-1"}));
   EXPECT_EQ(progress.getLevelDetails(kJ, kA).gstatus, "GS");
   EXPECT_EQ(documents.read(kJ + "_level.txt.damaged-1"), levels);
   EXPECT_EQ(documents.read(kJ + "_depn.txt.damaged-1"), R"({"2GROUP_B": {"any": "maybe"}})");
@@ -436,7 +441,9 @@ TEST_F(Progress, ADamagedDependencyFileIsReseededKeepingWhatStoredStatusesReleas
 
 TEST_F(Progress, ABadDependencySeedIsAContentError) {
   resources.write("data/GRIDS/" + kJ + "/depn.txt", "{\"2GROUP_B\": {\"any\": \"yes\"}}");
-  VT_EXPECT_FATAL(open(), "Bad dependency seed for 2GROUP_B (data/GRIDS/01J_TUTORIAL_1/depn.txt)");
+  VT_EXPECT_FATAL(open(),
+                  "Bad dependency seed for 2GROUP_B (data/GRIDS/01J_TUTORIAL_1/depn.txt): not "
+                  "{\"any\": true or false, \"depends\": {level: \"COMP\" or \"GS\"}}");
 }
 
 }  // namespace

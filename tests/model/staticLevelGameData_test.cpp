@@ -314,6 +314,9 @@ const std::vector<ContentCase>& contentCases() {
        "Fail, move target is not a number (<res>/game_sol)"},
       {"an x.txt GS that is not a number", [](GameFixture& g) { g.params = "GS:ten\n"; },
        "Fail, x.txt GS (ten) is not a number for <path>"},
+      {"a main file whose path leaves the resource folder",
+       [](GameFixture& g) { g.mainFile = "../g/game_sol"; },
+       "No file (<res>/../g/game_sol): the path leaves the resource folder"},
   };
   return cases;
 }

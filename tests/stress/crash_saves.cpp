@@ -70,6 +70,8 @@ std::optional<long long> numberIn(const vt::SettingsStore& store, const std::str
   return static_cast<long long>(*number);
 }
 
+constexpr long long kMarks = vt::MOST_MOVES + 1;
+
 std::int64_t seconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(
              std::chrono::system_clock::now().time_since_epoch())
@@ -77,11 +79,13 @@ std::int64_t seconds() {
 }
 
 // One child: the game's stores over the documents folder, saving in a loop until it is killed.
-// Writes a byte to `ready` once per finished round of saves.
+// Writes a byte to `ready` once per finished round of saves. A saved game's move count marks the
+// round (a count the game file reader takes) and its score a check of that count.
 [[noreturn]] void playUntilKilled(const vt::StaticLevelGameData& catalogue,
                                   const std::vector<GameRef>& games, const Options& options,
                                   std::uint64_t seed, int ready) {
-  const vt::DebugLog log([] { return 0.0; }, true, [](std::string_view) {});
+  const vt::DebugLog log([] { return 0.0; }, true, [](std::string_view) {},
+                         [](std::string_view) {});
   const vt::Files files(options.resources, options.documents, log);
   try {
     vt::removeStaleTempFiles(options.documents);
@@ -103,8 +107,8 @@ std::int64_t seconds() {
       // The game starts: its board is saved, then played to an example's end and saved again.
       progress.inGame(ref.journey, ref.level, ref.game, true);
       vt::DataGame game = summary.game;
-      game.setMoves(static_cast<int>(sequence % 1000));
-      game.setScore(static_cast<int>(check(sequence % 1000)));
+      game.setMoves(static_cast<int>(sequence % kMarks));
+      game.setScore(static_cast<int>(check(sequence % kMarks)));
       game.writeToFile(files, saved);
       const auto& examples =
           catalogue.getJourneyLevelGameExamples(ref.journey, ref.level, ref.game);
@@ -112,8 +116,8 @@ std::int64_t seconds() {
           ref.journey, ref.level, ref.game, examples[random() % examples.size()]);
       vt::DataGame finished;
       finished.loadFromResFile(files, example.path);
-      finished.setMoves(static_cast<int>((sequence + 1) % 1000));
-      finished.setScore(static_cast<int>(check((sequence + 1) % 1000)));
+      finished.setMoves(static_cast<int>((sequence + 1) % kMarks));
+      finished.setScore(static_cast<int>(check((sequence + 1) % kMarks)));
       finished.writeToFile(files, saved);
       progress.gameComplete(ref.journey, ref.level, ref.game, example.score);
       progress.inGame(ref.journey, ref.level, ref.game, false);
@@ -159,8 +163,8 @@ Verdict verify(const vt::StaticLevelGameData& catalogue, const std::vector<GameR
       verdict.torn.push_back(name + ": kept as damaged");
   }
   std::vector<std::string> lines;
-  const vt::DebugLog log([] { return 0.0; }, true,
-                         [&](std::string_view line) { lines.emplace_back(line); });
+  const auto keep = [&](std::string_view line) { lines.emplace_back(line); };
+  const vt::DebugLog log([] { return 0.0; }, true, keep, keep);
   const vt::Files files(options.resources, options.documents, log);
   try {
     // A store would rebuild a damaged file; the torn list takes what it kept aside.
