@@ -30,6 +30,7 @@
 #include "foundation/sFuncs.h"
 #include "game/gameActionBoard.h"
 #include "menus/factoryReset.h"
+#include "support/shownAlerts.h"
 #include "support/tempFolder.h"
 #include "walkSteps.h"
 
@@ -83,9 +84,9 @@ class QuickHands {
       wait(between(0, 1000));
       return;
     }
-    if (headless().openAlerts() > 0 && chance(0.5)) {
-      note("OK on an alert");
-      headless().pressAlertButton(1);
+    if (const auto alerts = test::shownAlerts(w().engine); !alerts.empty() && chance(0.5)) {
+      note("first button on an alert");
+      test::tapAlertButton(w().engine, alerts.back().buttons.front());
     }
     // In a game the hand mostly plays on, and once it is complete mostly waits for the panel,
     // so that the completion and its panel get their share of quick hands too.
@@ -131,7 +132,6 @@ class QuickHands {
  private:
   WalkWorld& w() { return *world_; }
   test::PlayDriver& finger() { return *w().finger; }
-  HeadlessSystem& headless() { return w().host.headless->system; }
   // Time passes a frame at a time, so that a game completed and left within one wait is seen.
   void wait(double ms) {
     for (double left = ms; left > 0; left -= 33) {
@@ -432,7 +432,7 @@ class QuickHands {
             shownKey(),
             g.currentJourney + "/" + g.currentLevel + "/" + g.currentGame,
             finger().findNamed("postPanel") != nullptr,
-            headless().alerts().size(),
+            test::shownAlerts(w().engine).size(),
             game != nullptr ? game->record().getMoves() : -1};
   }
   std::string placeText() {
