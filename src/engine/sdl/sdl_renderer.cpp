@@ -60,11 +60,31 @@ Box grown(const Box& box, double by) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const SdlPictures& pictures)
-    : renderer_(renderer), pictures_(pictures) {}
+SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const SdlPictures& pictures,
+                         SdlRendererOptions options)
+    : renderer_(renderer), pictures_(pictures), options_(options) {}
 
 void SdlRenderer::render(const DrawList& list, const ContentMapping& mapping) {
+  int columns = 0;
+  int rows = 0;
+  SDL_GetRendererOutputSize(&renderer_, &columns, &rows);
+  if (options_.skipUnchangedFrames && !stale_ && columns == columns_ && rows == rows_ &&
+      mapping == lastMapping_ && list == last_) {
+    return;
+  }
+  draw(list, mapping);
+  last_ = list;
+  lastMapping_ = mapping;
+  stale_ = false;
+}
+
+void SdlRenderer::redrawLast() {
+  draw(last_, lastMapping_);
+}
+
+void SdlRenderer::draw(const DrawList& list, const ContentMapping& mapping) {
   SDL_GetRendererOutputSize(&renderer_, &columns_, &rows_);
+  newFrame_ = true;
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
   SDL_RenderClear(&renderer_);

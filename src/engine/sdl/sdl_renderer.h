@@ -1,12 +1,17 @@
 #pragma once
 // Draws the engine's draw list with an SDL renderer: the whole target is cleared to black (the
 // letter-box bars), then each item is drawn in order, mapped from content units to pixels.
-// Shapes are filled as runs of pixels, curved ones with anti-aliased edges; upright pictures take SDL's copy, turned and sheared ones
-// are drawn as two triangles. The caller presents the frame, so it can be read back first.
+// Shapes are filled as runs of pixels, curved ones with anti-aliased edges; upright pictures take
+// SDL's copy, turned and sheared ones are drawn as two triangles. The caller presents the frame, so
+// it can be read back first. A frame that would look exactly like the one drawn last (the same
+// items, mapping and target size) is not drawn again, and reports that there is nothing new to
+// present.
 
 #include <SDL.h>
 
 #include <array>
+#include <atomic>
+#include <utility>
 #include <vector>
 
 #include "engine/platform.h"
@@ -16,15 +21,31 @@
 
 namespace vt::sdl {
 
+struct SdlRendererOptions {
+  // Leave out frames that look exactly like the last one drawn.
+  bool skipUnchangedFrames = true;
+};
+
 class SdlRenderer : public Renderer {
  public:
-  SdlRenderer(SDL_Renderer& renderer, const SdlPictures& pictures);
+  SdlRenderer(SDL_Renderer& renderer, const SdlPictures& pictures, SdlRendererOptions options = {});
 
   void render(const DrawList& list, const ContentMapping& mapping) override;
+  void setOptions(SdlRendererOptions options) { options_ = options; }
+  // True once after each frame drawn: it has a new frame to present.
+  bool takeNewFrame() { return std::exchange(newFrame_, false); }
+  // Whether the target holds a frame drawn since the last takeNewFrame().
+  bool hasNewFrame() const { return newFrame_; }
+  // The next frame is drawn even when it looks like the last (the window was uncovered, resized
+  // or lost its contents).
+  void redrawNextFrame() { stale_ = true; }
+  // Draws the last frame again, for a target whose contents went with its presentation.
+  void redrawLast();
   // Halos as a soft radial glow with a bright lens, sunbeams as a glow with turning rays.
   bool supportsFillEffects() const override { return true; }
 
  private:
+  void draw(const DrawList& list, const ContentMapping& mapping);
   void drawShape(const DrawItem& item, const ContentMapping& mapping);
   void drawTexture(const DrawItem& item, const ContentMapping& mapping);
   void drawEffect(const DrawItem& item, const ContentMapping& mapping);
@@ -40,6 +61,13 @@ class SdlRenderer : public Renderer {
 
   SDL_Renderer& renderer_;
   const SdlPictures& pictures_;
+  SdlRendererOptions options_;
+  // The frame drawn last, to tell whether the next one changes anything.
+  DrawList last_;
+  ContentMapping lastMapping_;
+  // Set from SDL's event watch, which may run on another thread.
+  std::atomic<bool> stale_ = true;
+  bool newFrame_ = false;
   int columns_ = 0;  // the target's size in pixels
   int rows_ = 0;
   // Reused from item to item so that a frame allocates nothing once warmed up.

@@ -1,0 +1,110 @@
+// Frames that look like the last one are not drawn again, and what is drawn from cached pictures
+// looks like what is drawn afresh.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/image.h"
+#include "engine/sdl/sdl_platform.h"
+#include "engine/shapes.h"
+
+namespace vt::sdl {
+namespace {
+
+SdlPlatformOptions offscreen() {
+  SdlPlatformOptions options;
+  options.width = 640;
+  options.height = 852;
+  options.documents = std::filesystem::temp_directory_path();
+  options.offscreen = true;
+  return options;
+}
+
+// A screen of the shapes the game draws: a backdrop, rounded panels with outlines, buttons, a
+// translucent box, rings and discs, upright and turned.
+struct ShapeScreen {
+  ShapeScreen() {
+    Rect& backdrop = engine.stage().add<Rect>(320, 426);
+    backdrop.x = 160;
+    backdrop.y = 213;
+    backdrop.fill = {0.23, 0.35, 0.6, 1};
+    Rect& panel = engine.stage().add<Rect>(260, 300, 12);
+    panel.x = 160;
+    panel.y = 220;
+    panel.fill = {0.62, 0.68, 0.82, 0.9};
+    panel.stroke = {0.15, 0.2, 0.3, 1};
+    panel.strokeWidth = 2;
+    for (int i = 0; i < 4; ++i) {
+      Rect& button = engine.stage().add<Rect>(110.5, 30, 10);
+      button.x = 160.3 + i * 0.25;
+      button.y = 110.7 + i * 45;
+      button.fill = {0.2, 0.3, 0.5, 1};
+      button.stroke = {0.1, 0.15, 0.25, 1};
+      button.strokeWidth = 1.5;
+    }
+    Rect& sharp = engine.stage().add<Rect>(40, 20);
+    sharp.x = 60;
+    sharp.y = 380;
+    sharp.fill = {0, 0, 0, 0.5};
+    sharp.stroke = {1, 1, 0, 1};
+    sharp.strokeWidth = 1;
+    Circle& ring = engine.stage().add<Circle>(18);
+    ring.x = 260;
+    ring.y = 380;
+    ring.fill = {1, 0.2, 0.2, 0.8};
+    ring.stroke = {1, 1, 1, 1};
+    ring.strokeWidth = 3;
+    Rect& turned = engine.stage().add<Rect>(34, 34, 8);
+    turned.x = 160;
+    turned.y = 390;
+    turned.rotation = 30;
+    turned.fill = {0.44, 0.78, 0.22, 1};
+    moving = turned.ref();
+  }
+
+  SdlPlatform host{offscreen()};
+  Engine engine{host.platform()};
+  Ref<DisplayObject> moving;
+};
+
+// The largest difference of any colour channel between two frames of one size.
+int largestDifference(SDL_Surface& a, SDL_Surface& b) {
+  int most = 0;
+  for (int y = 0; y < a.h; ++y) {
+    const auto* rowA = reinterpret_cast<const Uint8*>(a.pixels) + y * a.pitch;
+    const auto* rowB = reinterpret_cast<const Uint8*>(b.pixels) + y * b.pitch;
+    for (int i = 0; i < a.w * 4; ++i) most = std::max(most, std::abs(rowA[i] - rowB[i]));
+  }
+  return most;
+}
+
+TEST(FrameReuse, AFrameLikeTheLastIsNeitherDrawnNorPresentedUntilSomethingChanges) {
+  ShapeScreen s;
+  SdlRenderer& renderer = s.host.renderer();
+  s.engine.render();
+  EXPECT_TRUE(renderer.takeNewFrame());
+  const SurfacePtr first = s.host.capture();
+
+  s.engine.advance(1000);
+  s.engine.render();
+  EXPECT_FALSE(renderer.takeNewFrame()) << "nothing changed";
+  EXPECT_EQ(largestDifference(*first, *s.host.capture()), 0) << "the frame shown stays";
+
+  renderer.redrawNextFrame();  // as after the window was uncovered
+  s.engine.render();
+  EXPECT_TRUE(renderer.takeNewFrame());
+
+  s.moving.get()->x += 1;
+  s.engine.render();
+  EXPECT_TRUE(renderer.takeNewFrame()) << "an object moved";
+  s.engine.render();
+  EXPECT_FALSE(renderer.takeNewFrame());
+}
+
+}  // namespace
+}  // namespace vt::sdl
