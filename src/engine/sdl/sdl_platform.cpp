@@ -34,11 +34,12 @@ int SdlPlatform::watchWindow(void* self, SDL_Event* event) {
   auto& platform = *static_cast<SdlPlatform*>(self);
   if (!platform.inWindow()) return 0;
   // Uncovered, shown again, resized or wiped: what was on screen may be gone.
-  const bool lost = (event->type == SDL_WINDOWEVENT &&
-                     event->window.windowID == SDL_GetWindowID(platform.target_.sdlWindow())) ||
-                    event->type == SDL_RENDER_TARGETS_RESET ||
-                    event->type == SDL_RENDER_DEVICE_RESET;
-  if (lost) platform.renderer_.redrawNextFrame();
+  if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+    platform.renderer_.picturesLost();
+  } else if (event->type == SDL_WINDOWEVENT &&
+             event->window.windowID == SDL_GetWindowID(platform.target_.sdlWindow())) {
+    platform.renderer_.redrawNextFrame();
+  }
   return 0;
 }
 

@@ -85,6 +85,8 @@ void SdlRenderer::redrawLast() {
 void SdlRenderer::draw(const DrawList& list, const ContentMapping& mapping) {
   SDL_GetRendererOutputSize(&renderer_, &columns_, &rows_);
   newFrame_ = true;
+  if (picturesLost_.exchange(false)) shapes_.clear();
+  ++frame_;
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
   SDL_RenderClear(&renderer_);
@@ -99,6 +101,7 @@ void SdlRenderer::draw(const DrawList& list, const ContentMapping& mapping) {
     }
   }
   SDL_RenderSetClipRect(&renderer_, nullptr);
+  if (frame_ % 30 == 0 || shapes_.bytes() > ShapeCache::kBudgetBytes) shapes_.trim(frame_);
 }
 
 bool SdlRenderer::applyClip(const DrawItem& item, const ContentMapping& mapping) {
@@ -125,46 +128,160 @@ void SdlRenderer::setDrawColour(SDL_Color colour, BlendMode blend) {
   SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
 }
 
-void SdlRenderer::drawShape(const DrawItem& item, const ContentMapping& mapping) {
+bool SdlRenderer::coverShape(const DrawItem& item, const ContentMapping& mapping, bool stroke,
+                             Point origin, int columns, int rows) {
   const bool ellipse = item.kind == DrawKind::Circle;
   // Curved outlines are anti-aliased; a sharp box keeps whole-pixel edges.
   const bool smooth = ellipse || item.cornerRadius > 0;
-  if (item.fill.a > 0) {
-    runs_.clear();
-    edge_.clear();
-    outline(item, mapping, ellipse, item.box, item.cornerRadius, polygon_);
+  runs_.clear();
+  edge_.clear();
+  if (!stroke) {
+    if (item.fill.a <= 0) return false;
+    outline(item, mapping, ellipse, item.box, item.cornerRadius, origin, polygon_);
     if (smooth) {
-      convexCoverage(polygon_, columns_, rows_, runs_, edge_);
+      convexCoverage(polygon_, columns, rows, runs_, edge_);
     } else {
-      convexRuns(polygon_, columns_, rows_, runs_);
+      convexRuns(polygon_, columns, rows, runs_);
     }
+    return true;
+  }
+  if (item.stroke.a <= 0 || item.strokeWidth <= 0) return false;
+  // The outline is centred on the edge of the box: half the width outside, half inside.
+  const double half = item.strokeWidth / 2;
+  const Box inner = grown(item.box, -half);
+  // A sharp box keeps sharp outer corners; a rounded one grows its radius with the outline.
+  const double outerRadius = item.cornerRadius > 0 ? item.cornerRadius + half : 0;
+  outline(item, mapping, ellipse, grown(item.box, half), outerRadius, origin, polygon_);
+  if (inner.width <= 0 || inner.height <= 0) {
+    if (smooth) {
+      convexCoverage(polygon_, columns, rows, runs_, edge_);
+    } else {
+      convexRuns(polygon_, columns, rows, runs_);
+    }
+    return true;
+  }
+  outline(item, mapping, ellipse, inner, std::max(0.0, item.cornerRadius - half), origin, hole_);
+  if (smooth) {
+    ringCoverage(polygon_, hole_, columns, rows, runs_, edge_);
+  } else {
+    ringRuns(polygon_, hole_, columns, rows, runs_);
+  }
+  return true;
+}
+
+void SdlRenderer::drawShape(const DrawItem& item, const ContentMapping& mapping) {
+  if (drawCachedShape(item, mapping)) return;
+  if (coverShape(item, mapping, false, {0, 0}, columns_, rows_)) {
     fillRuns(toSdl(item.fill), item.blend);
   }
-  if (item.stroke.a > 0 && item.strokeWidth > 0) {
-    // The outline is centred on the edge of the box: half the width outside, half inside.
-    const double half = item.strokeWidth / 2;
-    const Box inner = grown(item.box, -half);
-    runs_.clear();
-    edge_.clear();
-    // A sharp box keeps sharp outer corners; a rounded one grows its radius with the outline.
-    const double outerRadius = item.cornerRadius > 0 ? item.cornerRadius + half : 0;
-    outline(item, mapping, ellipse, grown(item.box, half), outerRadius, polygon_);
-    if (inner.width <= 0 || inner.height <= 0) {
-      if (smooth) {
-        convexCoverage(polygon_, columns_, rows_, runs_, edge_);
-      } else {
-        convexRuns(polygon_, columns_, rows_, runs_);
-      }
-    } else {
-      outline(item, mapping, ellipse, inner, std::max(0.0, item.cornerRadius - half), hole_);
-      if (smooth) {
-        ringCoverage(polygon_, hole_, columns_, rows_, runs_, edge_);
-      } else {
-        ringRuns(polygon_, hole_, columns_, rows_, runs_);
-      }
-    }
+  if (coverShape(item, mapping, true, {0, 0}, columns_, rows_)) {
     fillRuns(toSdl(item.stroke), item.blend);
   }
+}
+
+bool SdlRenderer::drawCachedShape(const DrawItem& item, const ContentMapping& mapping) {
+  // Only curved shapes cost enough to draw to be worth a picture, and only normally blended
+  // ones come out the same from one.
+  const bool curved = item.kind == DrawKind::Circle || item.cornerRadius > 0;
+  if (!options_.cacheShapes || !curved || item.blend != BlendMode::Normal) return false;
+  const bool stroked = item.stroke.a > 0 && item.strokeWidth > 0;
+  const Point corner = mapping.toWindow(item.transform.apply({item.box.x, item.box.y}));
+  const Point whole{std::floor(corner.x), std::floor(corner.y)};
+  const Affine& t = item.transform;
+  const double s = mapping.scale;
+  ShapeKey key{item.kind,
+               item.box.width,
+               item.box.height,
+               item.cornerRadius,
+               stroked ? item.strokeWidth : 0,
+               item.fill.a > 0 ? item.fill : Rgba{0, 0, 0, 0},
+               stroked ? item.stroke : Rgba{0, 0, 0, 0},
+               {t.a * s, t.b * s, t.c * s, t.d * s, corner.x - whole.x, corner.y - whole.y}};
+  bool seenBefore = false;
+  ShapePicture& entry = shapes_.use(key, frame_, seenBefore);
+  if (!entry.texture) {
+    if (!seenBefore) return false;
+    entry.texture = shapePicture(item, mapping, entry.place);
+    if (!entry.texture) return false;
+    entry.place.x -= static_cast<int>(whole.x);
+    entry.place.y -= static_cast<int>(whole.y);
+    shapes_.madePicture(entry, static_cast<std::size_t>(entry.place.w) * entry.place.h * 4);
+  }
+  const SDL_Rect at{static_cast<int>(whole.x) + entry.place.x,
+                    static_cast<int>(whole.y) + entry.place.y, entry.place.w, entry.place.h};
+  SDL_RenderCopy(&renderer_, entry.texture.get(), nullptr, &at);
+  return true;
+}
+
+TexturePtr SdlRenderer::shapePicture(const DrawItem& item, const ContentMapping& mapping,
+                                     SDL_Rect& place) {
+  // The pixels the shape touches: its outline's, or its fill's, with a pixel to spare.
+  const bool stroked = item.stroke.a > 0 && item.strokeWidth > 0;
+  const double half = stroked ? item.strokeWidth / 2 : 0;
+  const double outerRadius = item.cornerRadius > 0 ? item.cornerRadius + half : 0;
+  outline(item, mapping, item.kind == DrawKind::Circle, grown(item.box, half), outerRadius, {0, 0},
+          polygon_);
+  if (polygon_.empty()) return nullptr;
+  double left = polygon_[0].x, right = left, top = polygon_[0].y, bottom = top;
+  for (const Point& p : polygon_) {
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  constexpr double kLargest = 4096;
+  if (!(right - left < kLargest && bottom - top < kLargest)) return nullptr;
+  place.x = static_cast<int>(std::floor(left)) - 1;
+  place.y = static_cast<int>(std::floor(top)) - 1;
+  place.w = static_cast<int>(std::ceil(right)) + 1 - place.x;
+  place.h = static_cast<int>(std::ceil(bottom)) + 1 - place.y;
+  if (static_cast<std::size_t>(place.w) * place.h * 4 > ShapeCache::kBudgetBytes / 4) {
+    return nullptr;
+  }
+  SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, place.w, place.h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) return nullptr;
+  SDL_FillRect(surface.get(), nullptr, 0);
+  const Point origin{static_cast<double>(place.x), static_cast<double>(place.y)};
+  const auto pixel = [&surface](int x, int y) -> Uint32& {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
+  };
+  // Each part in its colour, the edge pixels at their covered share as the direct drawing has
+  // it; the outline laid over the fill as normal blending would lay it.
+  const auto paint = [&](SDL_Color colour) {
+    const auto put = [&](int x, int y, int alpha) {
+      if (alpha <= 0) return;
+      Uint32& p = pixel(x, y);
+      const int below = static_cast<int>(p >> 24);
+      int r = colour.r, g = colour.g, b = colour.b, a = alpha;
+      if (below > 0 && alpha < 255) {
+        const int rest = below * (255 - alpha);  // over 255
+        a = alpha + (rest + 127) / 255;
+        const auto mix = [&](int top, int under) {
+          return (top * alpha * 255 + under * rest + a * 255 / 2) / (a * 255);
+        };
+        r = mix(colour.r, static_cast<int>(p >> 16 & 0xFF));
+        g = mix(colour.g, static_cast<int>(p >> 8 & 0xFF));
+        b = mix(colour.b, static_cast<int>(p & 0xFF));
+      }
+      p = static_cast<Uint32>(a) << 24 | static_cast<Uint32>(r) << 16 |
+          static_cast<Uint32>(g) << 8 | static_cast<Uint32>(b);
+    };
+    for (const PixelRun& run : runs_) {
+      for (int x = run.x; x < run.x + run.width; ++x) put(x, run.y, colour.a);
+    }
+    for (const PixelCover& c : edge_) {
+      const long level = std::lround(c.cover * (kCoverLevels - 1));
+      put(c.x, c.y,
+          static_cast<int>(
+              std::lround(colour.a * static_cast<double>(level) / (kCoverLevels - 1))));
+    }
+  };
+  if (coverShape(item, mapping, false, origin, place.w, place.h)) paint(toSdl(item.fill));
+  if (coverShape(item, mapping, true, origin, place.w, place.h)) paint(toSdl(item.stroke));
+  TexturePtr texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  return texture;
 }
 
 // The effect's picture, made once: a white, soft-edged disc of light whose alpha carries the
@@ -224,13 +341,18 @@ void SdlRenderer::drawEffect(const DrawItem& item, const ContentMapping& mapping
 }
 
 void SdlRenderer::outline(const DrawItem& item, const ContentMapping& mapping, bool ellipse,
-                          const Box& box, double radius, std::vector<Point>& out) const {
+                          const Box& box, double radius, Point origin,
+                          std::vector<Point>& out) const {
   out.clear();
+  const auto toArea = [&](Point local) {
+    const Point window = mapping.toWindow(item.transform.apply(local));
+    return Point{window.x - origin.x, window.y - origin.y};
+  };
   if (!ellipse && radius <= 0) {
     for (const Point corner :
          {Point{box.x, box.y}, Point{box.x + box.width, box.y},
           Point{box.x + box.width, box.y + box.height}, Point{box.x, box.y + box.height}}) {
-      out.push_back(mapping.toWindow(item.transform.apply(corner)));
+      out.push_back(toArea(corner));
     }
     return;
   }
@@ -239,9 +361,7 @@ void SdlRenderer::outline(const DrawItem& item, const ContentMapping& mapping, b
   const std::vector<OutlinePoint> points =
       ellipse ? ellipseOutline(box.x, box.y, box.width, box.height, segments)
               : roundedRectOutline(box.x, box.y, box.width, box.height, radius, segments);
-  for (const OutlinePoint& p : points) {
-    out.push_back(mapping.toWindow(item.transform.apply({p.x, p.y})));
-  }
+  for (const OutlinePoint& p : points) out.push_back(toArea({p.x, p.y}));
 }
 
 void SdlRenderer::fillRuns(SDL_Color colour, BlendMode blend) {

@@ -18,12 +18,15 @@
 #include "engine/sdl/scanline_fill.h"
 #include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sdl_pictures.h"
+#include "engine/sdl/shape_cache.h"
 
 namespace vt::sdl {
 
 struct SdlRendererOptions {
   // Leave out frames that look exactly like the last one drawn.
   bool skipUnchangedFrames = true;
+  // Draw rounded boxes and ellipses that stay the same from pictures made once (ShapeCache).
+  bool cacheShapes = true;
 };
 
 class SdlRenderer : public Renderer {
@@ -39,6 +42,12 @@ class SdlRenderer : public Renderer {
   // The next frame is drawn even when it looks like the last (the window was uncovered, resized
   // or lost its contents).
   void redrawNextFrame() { stale_ = true; }
+  // The renderer's pictures are gone (its device was reset): the cached shapes are made again.
+  void picturesLost() {
+    picturesLost_ = true;
+    stale_ = true;
+  }
+  const ShapeCache& shapeCache() const { return shapes_; }
   // Draws the last frame again, for a target whose contents went with its presentation.
   void redrawLast();
   // Halos as a soft radial glow with a bright lens, sunbeams as a glow with turning rays.
@@ -47,6 +56,16 @@ class SdlRenderer : public Renderer {
  private:
   void draw(const DrawList& list, const ContentMapping& mapping);
   void drawShape(const DrawItem& item, const ContentMapping& mapping);
+  // Draws the shape from its cached picture, made now if it was seen before; false when it is
+  // to be drawn directly.
+  bool drawCachedShape(const DrawItem& item, const ContentMapping& mapping);
+  // The shape's fill and outline as a picture of `place` (window pixels).
+  TexturePtr shapePicture(const DrawItem& item, const ContentMapping& mapping, SDL_Rect& place);
+  // Covers the shape's filled area (outline false) or its outline into runs_ and edge_, in an
+  // area of `columns` x `rows` pixels whose top-left is the window pixel `origin`. False when
+  // that part of the shape is not drawn.
+  bool coverShape(const DrawItem& item, const ContentMapping& mapping, bool outline, Point origin,
+                  int columns, int rows);
   void drawTexture(const DrawItem& item, const ContentMapping& mapping);
   void drawEffect(const DrawItem& item, const ContentMapping& mapping);
   SDL_Texture* effectTexture(FillEffect effect);
@@ -55,7 +74,7 @@ class SdlRenderer : public Renderer {
   void setDrawColour(SDL_Color colour, BlendMode blend);
   // The shape's outline in pixels: the box with rounded corners, or the ellipse in it.
   void outline(const DrawItem& item, const ContentMapping& mapping, bool ellipse, const Box& box,
-               double radius, std::vector<Point>& out) const;
+               double radius, Point origin, std::vector<Point>& out) const;
   // Fills runs_ in the colour and blends edge_ over what is below by each pixel's share.
   void fillRuns(SDL_Color colour, BlendMode blend);
 
@@ -67,8 +86,11 @@ class SdlRenderer : public Renderer {
   ContentMapping lastMapping_;
   // Set from SDL's event watch, which may run on another thread.
   std::atomic<bool> stale_ = true;
+  std::atomic<bool> picturesLost_ = false;
   bool newFrame_ = false;
-  int columns_ = 0;  // the target's size in pixels
+  ShapeCache shapes_;
+  std::uint64_t frame_ = 0;  // frames drawn
+  int columns_ = 0;          // the target's size in pixels
   int rows_ = 0;
   // Reused from item to item so that a frame allocates nothing once warmed up.
   std::vector<Point> polygon_;

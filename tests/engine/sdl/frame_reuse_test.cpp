@@ -16,8 +16,9 @@
 namespace vt::sdl {
 namespace {
 
-SdlPlatformOptions offscreen() {
+SdlPlatformOptions offscreen(SdlRendererOptions renderer = {}) {
   SdlPlatformOptions options;
+  options.renderer = renderer;
   options.width = 640;
   options.height = 852;
   options.documents = std::filesystem::temp_directory_path();
@@ -28,7 +29,7 @@ SdlPlatformOptions offscreen() {
 // A screen of the shapes the game draws: a backdrop, rounded panels with outlines, buttons, a
 // translucent box, rings and discs, upright and turned.
 struct ShapeScreen {
-  ShapeScreen() {
+  explicit ShapeScreen(SdlRendererOptions renderer = {}) : host(offscreen(renderer)) {
     Rect& backdrop = engine.stage().add<Rect>(320, 426);
     backdrop.x = 160;
     backdrop.y = 213;
@@ -67,7 +68,7 @@ struct ShapeScreen {
     moving = turned.ref();
   }
 
-  SdlPlatform host{offscreen()};
+  SdlPlatform host;
   Engine engine{host.platform()};
   Ref<DisplayObject> moving;
 };
@@ -104,6 +105,28 @@ TEST(FrameReuse, AFrameLikeTheLastIsNeitherDrawnNorPresentedUntilSomethingChange
   EXPECT_TRUE(renderer.takeNewFrame()) << "an object moved";
   s.engine.render();
   EXPECT_FALSE(renderer.takeNewFrame());
+}
+
+// Cached shape pictures are laid with SDL's texture blending where the direct drawing blends
+// each pixel itself, and an outline over a translucent fill is laid into the picture first: a
+// colour channel may come out a few levels (of 255) apart.
+constexpr int kCachedShapeTolerance = 4;
+
+TEST(FrameReuse, ShapesDrawnFromCachedPicturesLookLikeShapesDrawnAfresh) {
+  ShapeScreen fresh({.skipUnchangedFrames = false, .cacheShapes = false});
+  ShapeScreen cached;
+  // The first frame draws every shape directly, the second makes the pictures, the third only
+  // uses them; the turned box moves on between frames.
+  for (int frame = 0; frame < 3; ++frame) {
+    for (ShapeScreen* s : {&fresh, &cached}) {
+      s->moving.get()->rotation += 7;
+      s->engine.render();
+    }
+    EXPECT_LE(largestDifference(*fresh.host.capture(), *cached.host.capture()),
+              kCachedShapeTolerance)
+        << "frame " << frame;
+  }
+  EXPECT_GT(cached.host.renderer().shapeCache().bytes(), 0u);
 }
 
 }  // namespace
