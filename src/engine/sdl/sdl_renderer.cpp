@@ -8,6 +8,8 @@
 namespace vt::sdl {
 namespace {
 
+const double kPi = std::acos(-1.0);
+
 Uint8 channel(double value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
 }
@@ -409,6 +411,25 @@ void SdlRenderer::drawTexture(const DrawItem& item, const ContentMapping& mappin
       SDL_RenderCopyExF(&renderer_, texture, &source, &box.rect, 0, nullptr,
                         static_cast<SDL_RendererFlip>(flip));
     }
+    return;
+  }
+  const Affine& t = item.transform;
+  if (std::abs(t.a - t.d) < 1e-9 && std::abs(t.b + t.c) < 1e-9) {
+    // Turned and evenly scaled, not mirrored: SDL's turned copy, far cheaper than triangles.
+    const double scale = std::hypot(t.a, t.b) * mapping.scale;
+    const Box& b = item.box;
+    const SDL_FPoint centre = toPixels(item, mapping, {b.x + b.width / 2, b.y + b.height / 2});
+    const float w = static_cast<float>(b.width * scale);
+    const float h = static_cast<float>(b.height * scale);
+    const SDL_FRect rect{centre.x - w / 2, centre.y - h / 2, w, h};
+    const SDL_Rect source{static_cast<int>(std::lround(item.source.x)),
+                          static_cast<int>(std::lround(item.source.y)),
+                          static_cast<int>(std::lround(item.source.width)),
+                          static_cast<int>(std::lround(item.source.height))};
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyExF(&renderer_, texture, &source, &rect, std::atan2(t.b, t.a) * 180 / kPi,
+                      nullptr, SDL_FLIP_NONE);
     return;
   }
   int width = 0;
