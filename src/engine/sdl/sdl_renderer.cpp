@@ -396,14 +396,18 @@ void SdlRenderer::drawTexture(const DrawItem& item, const ContentMapping& mappin
   if (texture == nullptr || item.fill.a <= 0) return;
   const SDL_Color tint = toSdl(item.fill);
   SDL_SetTextureBlendMode(texture, toSdl(item.blend));
-  if (upright(item.transform)) {
-    const PixelBox box = uprightBox(item, mapping, item.box);
-    const SDL_Rect source{static_cast<int>(std::lround(item.source.x)),
-                          static_cast<int>(std::lround(item.source.y)),
-                          static_cast<int>(std::lround(item.source.width)),
-                          static_cast<int>(std::lround(item.source.height))};
+  // SDL's copies take the tint from the texture, triangles from their corners.
+  const auto tintTexture = [&] {
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
+  };
+  const SDL_Rect source{static_cast<int>(std::lround(item.source.x)),
+                        static_cast<int>(std::lround(item.source.y)),
+                        static_cast<int>(std::lround(item.source.width)),
+                        static_cast<int>(std::lround(item.source.height))};
+  if (upright(item.transform)) {
+    const PixelBox box = uprightBox(item, mapping, item.box);
+    tintTexture();
     const int flip = (box.flipX ? SDL_FLIP_HORIZONTAL : 0) | (box.flipY ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0) {
       SDL_RenderCopyF(&renderer_, texture, &source, &box.rect);
@@ -422,12 +426,7 @@ void SdlRenderer::drawTexture(const DrawItem& item, const ContentMapping& mappin
     const float w = static_cast<float>(b.width * scale);
     const float h = static_cast<float>(b.height * scale);
     const SDL_FRect rect{centre.x - w / 2, centre.y - h / 2, w, h};
-    const SDL_Rect source{static_cast<int>(std::lround(item.source.x)),
-                          static_cast<int>(std::lround(item.source.y)),
-                          static_cast<int>(std::lround(item.source.width)),
-                          static_cast<int>(std::lround(item.source.height))};
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
+    tintTexture();
     SDL_RenderCopyExF(&renderer_, texture, &source, &rect, std::atan2(t.b, t.a) * 180 / kPi,
                       nullptr, SDL_FLIP_NONE);
     return;
