@@ -370,7 +370,21 @@ void SdlRenderer::fillRuns(SDL_Color colour, BlendMode blend) {
   if (!runs_.empty()) {
     setDrawColour(colour, blend);
     rects_.clear();
-    for (const PixelRun& run : runs_) rects_.push_back({run.x, run.y, run.width, 1});
+    // Runs of equal extent on rows one after another make one rectangle (a box is one, a
+    // ring's sides two each), so that renderers that draw each rectangle as triangles have few.
+    for (const PixelRun& run : runs_) {
+      const auto below = [&](const SDL_Rect& r) {
+        return r.x == run.x && r.w == run.width && r.y + r.h == run.y;
+      };
+      const std::size_t n = rects_.size();
+      if (n >= 1 && below(rects_[n - 1])) {
+        ++rects_[n - 1].h;
+      } else if (n >= 2 && below(rects_[n - 2])) {
+        ++rects_[n - 2].h;
+      } else {
+        rects_.push_back({run.x, run.y, run.width, 1});
+      }
+    }
     SDL_RenderFillRects(&renderer_, rects_.data(), static_cast<int>(rects_.size()));
   }
   if (edge_.empty()) return;
