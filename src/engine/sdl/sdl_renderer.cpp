@@ -407,20 +407,34 @@ void SdlRenderer::fillRuns(SDL_Color colour, BlendMode blend) {
 
 void SdlRenderer::drawTexture(const DrawItem& item, const ContentMapping& mapping) {
   SDL_Texture* texture = pictures_.texture(item.texture);
-  if (texture == nullptr || item.fill.a <= 0) return;
   const SDL_Color tint = toSdl(item.fill);
+  // So faint that its opacity rounds to nothing: nothing would be drawn.
+  if (texture == nullptr || tint.a == 0) return;
+  Box s = item.source;
+  Box b = item.box;
+  if (const SDL_Rect* visible = pictures_.visibleArea(item.texture)) {
+    // Only the part with some opacity, the box cut down in step.
+    const double left = std::max(s.x, static_cast<double>(visible->x));
+    const double top = std::max(s.y, static_cast<double>(visible->y));
+    const double right = std::min(s.x + s.width, static_cast<double>(visible->x + visible->w));
+    const double bottom = std::min(s.y + s.height, static_cast<double>(visible->y + visible->h));
+    if (right <= left || bottom <= top || s.width <= 0 || s.height <= 0) return;
+    const double sx = b.width / s.width;
+    const double sy = b.height / s.height;
+    b = {b.x + (left - s.x) * sx, b.y + (top - s.y) * sy, (right - left) * sx, (bottom - top) * sy};
+    s = {left, top, right - left, bottom - top};
+  }
   SDL_SetTextureBlendMode(texture, toSdl(item.blend));
   // SDL's copies take the tint from the texture, triangles from their corners.
   const auto tintTexture = [&] {
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
   };
-  const SDL_Rect source{static_cast<int>(std::lround(item.source.x)),
-                        static_cast<int>(std::lround(item.source.y)),
-                        static_cast<int>(std::lround(item.source.width)),
-                        static_cast<int>(std::lround(item.source.height))};
+  const SDL_Rect source{static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
+                        static_cast<int>(std::lround(s.width)),
+                        static_cast<int>(std::lround(s.height))};
   if (upright(item.transform)) {
-    const PixelBox box = uprightBox(item, mapping, item.box);
+    const PixelBox box = uprightBox(item, mapping, b);
     tintTexture();
     const int flip = (box.flipX ? SDL_FLIP_HORIZONTAL : 0) | (box.flipY ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0) {
@@ -435,7 +449,6 @@ void SdlRenderer::drawTexture(const DrawItem& item, const ContentMapping& mappin
   if (std::abs(t.a - t.d) < 1e-9 && std::abs(t.b + t.c) < 1e-9) {
     // Turned and evenly scaled, not mirrored: SDL's turned copy, far cheaper than triangles.
     const double scale = std::hypot(t.a, t.b) * mapping.scale;
-    const Box& b = item.box;
     const SDL_FPoint centre = toPixels(item, mapping, {b.x + b.width / 2, b.y + b.height / 2});
     const float w = static_cast<float>(b.width * scale);
     const float h = static_cast<float>(b.height * scale);
@@ -449,12 +462,10 @@ void SdlRenderer::drawTexture(const DrawItem& item, const ContentMapping& mappin
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   if (width <= 0 || height <= 0) return;
-  const Box& s = item.source;
   const float u0 = static_cast<float>(s.x / width);
   const float v0 = static_cast<float>(s.y / height);
   const float u1 = static_cast<float>((s.x + s.width) / width);
   const float v1 = static_cast<float>((s.y + s.height) / height);
-  const Box& b = item.box;
   const SDL_Vertex corners[4] = {
       {toPixels(item, mapping, {b.x, b.y}), tint, {u0, v0}},
       {toPixels(item, mapping, {b.x + b.width, b.y}), tint, {u1, v0}},
