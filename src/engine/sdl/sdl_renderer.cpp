@@ -64,7 +64,10 @@ Box grown(const Box& box, double by) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const SdlPictures& pictures,
                          SdlRendererOptions options)
-    : renderer_(renderer), pictures_(pictures), options_(options) {}
+    : renderer_(renderer), pictures_(pictures), options_(options) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void SdlRenderer::render(const DrawList& list, const ContentMapping& mapping) {
   int columns = 0;
@@ -87,7 +90,10 @@ void SdlRenderer::redrawLast() {
 void SdlRenderer::draw(const DrawList& list, const ContentMapping& mapping) {
   SDL_GetRendererOutputSize(&renderer_, &columns_, &rows_);
   newFrame_ = true;
-  if (picturesLost_.exchange(false)) shapes_.clear();
+  if (picturesLost_.exchange(false)) {
+    shapes_.clear();
+    scaled_.clear();
+  }
   ++frame_;
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
@@ -104,6 +110,9 @@ void SdlRenderer::draw(const DrawList& list, const ContentMapping& mapping) {
   }
   SDL_RenderSetClipRect(&renderer_, nullptr);
   if (frame_ % 30 == 0 || shapes_.bytes() > ShapeCache::kBudgetBytes) shapes_.trim(frame_);
+  if (frame_ % 30 == 0 || scaled_.bytes() > ScaledPictureCache::kBudgetBytes) {
+    scaled_.trim(frame_);
+  }
 }
 
 bool SdlRenderer::applyClip(const DrawItem& item, const ContentMapping& mapping) {
@@ -200,7 +209,7 @@ bool SdlRenderer::drawCachedShape(const DrawItem& item, const ContentMapping& ma
                stroked ? item.stroke : Rgba{0, 0, 0, 0},
                {t.a * s, t.b * s, t.c * s, t.d * s, corner.x - whole.x, corner.y - whole.y}};
   bool seenBefore = false;
-  ShapePicture& entry = shapes_.use(key, frame_, seenBefore);
+  CachedPicture& entry = shapes_.use(key, frame_, seenBefore);
   if (!entry.texture) {
     if (!seenBefore) return false;
     entry.texture = shapePicture(item, mapping, entry.place);
@@ -213,6 +222,35 @@ bool SdlRenderer::drawCachedShape(const DrawItem& item, const ContentMapping& ma
                     static_cast<int>(whole.y) + entry.place.y, entry.place.w, entry.place.h};
   SDL_RenderCopy(&renderer_, entry.texture.get(), nullptr, &at);
   return true;
+}
+
+SDL_Texture* SdlRenderer::scaledPicture(const DrawItem& item, SDL_Texture* texture,
+                                        const SDL_Rect& source, const SDL_Rect& at) {
+  if (!software_ || !options_.cacheShapes || at.w <= 0 || at.h <= 0) return nullptr;
+  if (at.w == source.w && at.h == source.h) return nullptr;  // drawn unscaled anyway
+  const ScaledKey key{item.texture, source.x, source.y, source.w, source.h, at.w, at.h};
+  bool seenBefore = false;
+  CachedPicture& entry = scaled_.use(key, frame_, seenBefore);
+  if (entry.texture || !seenBefore) return entry.texture.get();
+  const std::size_t bytes = static_cast<std::size_t>(at.w) * at.h * 4;
+  if (bytes > ScaledPictureCache::kBudgetBytes / 4) return nullptr;
+  TexturePtr scaled(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_TARGET, at.w, at.h));
+  if (!scaled) return nullptr;
+  // The picture copied as it is, alpha and all, scaled the way a direct draw scales it.
+  SDL_SetRenderTarget(&renderer_, scaled.get());
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(&renderer_);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderCopy(&renderer_, texture, &source, nullptr);
+  SDL_SetTextureBlendMode(texture, toSdl(item.blend));
+  SDL_SetRenderTarget(&renderer_, nullptr);
+  entry.texture = std::move(scaled);
+  scaled_.madePicture(entry, bytes);
+  return entry.texture.get();
 }
 
 TexturePtr SdlRenderer::shapePicture(const DrawItem& item, const ContentMapping& mapping,
@@ -438,6 +476,16 @@ void SdlRenderer::drawTexture(const DrawItem& item, const ContentMapping& mappin
     tintTexture();
     const int flip = (box.flipX ? SDL_FLIP_HORIZONTAL : 0) | (box.flipY ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0) {
+      // Placed on whole pixels as the software renderer places it.
+      const SDL_Rect at{static_cast<int>(box.rect.x), static_cast<int>(box.rect.y),
+                        static_cast<int>(box.rect.w), static_cast<int>(box.rect.h)};
+      if (SDL_Texture* scaled = scaledPicture(item, texture, source, at)) {
+        SDL_SetTextureBlendMode(scaled, toSdl(item.blend));
+        SDL_SetTextureColorMod(scaled, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(scaled, tint.a);
+        SDL_RenderCopy(&renderer_, scaled, nullptr, &at);
+        return;
+      }
       SDL_RenderCopyF(&renderer_, texture, &source, &box.rect);
     } else {
       SDL_RenderCopyExF(&renderer_, texture, &source, &box.rect, 0, nullptr,

@@ -25,7 +25,8 @@ namespace vt::sdl {
 struct SdlRendererOptions {
   // Leave out frames that look exactly like the last one drawn.
   bool skipUnchangedFrames = true;
-  // Draw rounded boxes and ellipses that stay the same from pictures made once (ShapeCache).
+  // Draw rounded boxes and ellipses that stay the same from pictures made once (ShapeCache),
+  // and, with a software renderer, pictures drawn at another size from copies made at that size.
   bool cacheShapes = true;
 };
 
@@ -48,6 +49,7 @@ class SdlRenderer : public Renderer {
     stale_ = true;
   }
   const ShapeCache& shapeCache() const { return shapes_; }
+  const ScaledPictureCache& scaledPictureCache() const { return scaled_; }
   // Draws the last frame again, for a target whose contents went with its presentation.
   void redrawLast();
   // Halos as a soft radial glow with a bright lens, sunbeams as a glow with turning rays.
@@ -59,6 +61,10 @@ class SdlRenderer : public Renderer {
   // Draws the shape from its cached picture, made now if it was seen before; false when it is
   // to be drawn directly.
   bool drawCachedShape(const DrawItem& item, const ContentMapping& mapping);
+  // The picture's `source` made at the size of `at` once it is drawn so again, for a renderer
+  // that scales pixel by pixel on the processor; null when it is to be drawn directly.
+  SDL_Texture* scaledPicture(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& source,
+                             const SDL_Rect& at);
   // The shape's fill and outline as a picture of `place` (window pixels).
   TexturePtr shapePicture(const DrawItem& item, const ContentMapping& mapping, SDL_Rect& place);
   // Covers the shape's filled area (outline false) or its outline into runs_ and edge_, in an
@@ -89,6 +95,8 @@ class SdlRenderer : public Renderer {
   std::atomic<bool> picturesLost_ = false;
   bool newFrame_ = false;
   ShapeCache shapes_;
+  ScaledPictureCache scaled_;
+  bool software_ = false;    // the renderer draws with the processor
   std::uint64_t frame_ = 0;  // frames drawn
   int columns_ = 0;          // the target's size in pixels
   int rows_ = 0;

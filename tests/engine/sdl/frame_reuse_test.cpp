@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -27,7 +28,7 @@ SdlPlatformOptions offscreen(SdlRendererOptions renderer = {}) {
 }
 
 // A screen of the shapes the game draws: a backdrop, rounded panels with outlines, buttons, a
-// translucent box, rings and discs, upright and turned.
+// translucent box, rings and discs, upright and turned, and a picture drawn at another size.
 struct ShapeScreen {
   explicit ShapeScreen(SdlRendererOptions renderer = {}) : host(offscreen(renderer)) {
     Rect& backdrop = engine.stage().add<Rect>(320, 426);
@@ -60,6 +61,18 @@ struct ShapeScreen {
     ring.fill = {1, 0.2, 0.2, 0.8};
     ring.stroke = {1, 1, 1, 1};
     ring.strokeWidth = 3;
+    // A picture with soft, see-through edges, drawn larger than it is.
+    SurfacePtr dot(SDL_CreateRGBSurfaceWithFormat(0, 24, 24, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < 24; ++y) {
+      for (int x = 0; x < 24; ++x) {
+        const int a = std::max(0, 255 - 20 * (std::abs(2 * x - 23) + std::abs(2 * y - 23)) / 2);
+        static_cast<Uint32*>(dot->pixels)[y * dot->pitch / 4 + x] =
+            static_cast<Uint32>(a) << 24 | 0xFFC040;
+      }
+    }
+    Image& picture = engine.stage().add<Image>(wholePicture(*host.pictures().add(*dot)), 37, 37);
+    picture.x = 80.4;
+    picture.y = 300.2;
     Rect& turned = engine.stage().add<Rect>(34, 34, 8);
     turned.x = 160;
     turned.y = 390;
@@ -112,7 +125,7 @@ TEST(FrameReuse, AFrameLikeTheLastIsNeitherDrawnNorPresentedUntilSomethingChange
 // colour channel may come out a few levels (of 255) apart.
 constexpr int kCachedShapeTolerance = 4;
 
-TEST(FrameReuse, ShapesDrawnFromCachedPicturesLookLikeShapesDrawnAfresh) {
+TEST(FrameReuse, ShapesAndPicturesDrawnFromCachedPicturesLookLikeThoseDrawnAfresh) {
   ShapeScreen fresh({.skipUnchangedFrames = false, .cacheShapes = false});
   ShapeScreen cached;
   // The first frame draws every shape directly, the second makes the pictures, the third only
@@ -127,6 +140,7 @@ TEST(FrameReuse, ShapesDrawnFromCachedPicturesLookLikeShapesDrawnAfresh) {
         << "frame " << frame;
   }
   EXPECT_GT(cached.host.renderer().shapeCache().bytes(), 0u);
+  EXPECT_GT(cached.host.renderer().scaledPictureCache().bytes(), 0u);
 }
 
 }  // namespace
