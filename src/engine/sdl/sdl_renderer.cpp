@@ -448,6 +448,27 @@ void SdlRenderer::drawTexture(const DrawItem& item, const ContentMapping& mappin
   const SDL_Color tint = toSdl(item.fill);
   // So faint that its opacity rounds to nothing: nothing would be drawn.
   if (texture == nullptr || tint.a == 0) return;
+  const auto pixelRect = [](const Box& r) {
+    return SDL_Rect{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+                    static_cast<int>(std::lround(r.width)),
+                    static_cast<int>(std::lround(r.height))};
+  };
+  if (upright(item.transform)) {
+    const PixelBox full = uprightBox(item, mapping, item.box);
+    if (!full.flipX && !full.flipY) {
+      // Placed on whole pixels as the software renderer places it; the whole picture, so that
+      // it lands on the very pixels a direct draw would give it.
+      const SDL_Rect at{static_cast<int>(full.rect.x), static_cast<int>(full.rect.y),
+                        static_cast<int>(full.rect.w), static_cast<int>(full.rect.h)};
+      if (SDL_Texture* scaled = scaledPicture(item, texture, pixelRect(item.source), at)) {
+        SDL_SetTextureBlendMode(scaled, toSdl(item.blend));
+        SDL_SetTextureColorMod(scaled, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(scaled, tint.a);
+        SDL_RenderCopy(&renderer_, scaled, nullptr, &at);
+        return;
+      }
+    }
+  }
   Box s = item.source;
   Box b = item.box;
   if (const SDL_Rect* visible = pictures_.visibleArea(item.texture)) {
@@ -468,24 +489,12 @@ void SdlRenderer::drawTexture(const DrawItem& item, const ContentMapping& mappin
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
   };
-  const SDL_Rect source{static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
-                        static_cast<int>(std::lround(s.width)),
-                        static_cast<int>(std::lround(s.height))};
+  const SDL_Rect source = pixelRect(s);
   if (upright(item.transform)) {
     const PixelBox box = uprightBox(item, mapping, b);
     tintTexture();
     const int flip = (box.flipX ? SDL_FLIP_HORIZONTAL : 0) | (box.flipY ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0) {
-      // Placed on whole pixels as the software renderer places it.
-      const SDL_Rect at{static_cast<int>(box.rect.x), static_cast<int>(box.rect.y),
-                        static_cast<int>(box.rect.w), static_cast<int>(box.rect.h)};
-      if (SDL_Texture* scaled = scaledPicture(item, texture, source, at)) {
-        SDL_SetTextureBlendMode(scaled, toSdl(item.blend));
-        SDL_SetTextureColorMod(scaled, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(scaled, tint.a);
-        SDL_RenderCopy(&renderer_, scaled, nullptr, &at);
-        return;
-      }
       SDL_RenderCopyF(&renderer_, texture, &source, &box.rect);
     } else {
       SDL_RenderCopyExF(&renderer_, texture, &source, &box.rect, 0, nullptr,
