@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -95,6 +96,14 @@ void frameAtPeak(benchmark::State& state, bool withFireworks, bool software) {
     if (software) s.engine.buildDrawList(s.list);
     state.counters["particles"] = static_cast<double>(s.kit.world().liveParticles());
     state.counters["drawItems"] = static_cast<double>(s.list.size());
+    // The window pixels the frame's items cover, overlaps counted each time.
+    double pixels = 0;
+    const double scale = s.engine.mapping().scale;
+    for (const vt::DrawItem& item : s.list.items()) {
+      const vt::Affine& t = item.transform;
+      pixels += std::abs(t.a * t.d - t.b * t.c) * item.box.width * item.box.height * scale * scale;
+    }
+    state.counters["pixels"] = pixels;
   }
 }
 

@@ -26,7 +26,7 @@ vt::Picture tilePicture(vt::sdl::SdlPictures& pictures) {
 }
 
 struct BusyScreen {
-  BusyScreen() {
+  explicit BusyScreen(vt::sdl::SdlRendererOptions renderer = {}) : host(options(renderer)) {
     vt::Rect& backdrop = engine.stage().add<vt::Rect>(320, 426);
     backdrop.x = 160;
     backdrop.y = 213;
@@ -34,7 +34,13 @@ struct BusyScreen {
     bench::addBusyObjects(engine, engine.stage(), vt::wholePicture(tilePicture(host.pictures())));
   }
 
-  vt::sdl::SdlPlatform host{bench::offscreen()};
+  static vt::sdl::SdlPlatformOptions options(vt::sdl::SdlRendererOptions renderer) {
+    vt::sdl::SdlPlatformOptions o = bench::offscreen();
+    o.renderer = renderer;
+    return o;
+  }
+
+  vt::sdl::SdlPlatform host;
   vt::Engine engine{host.platform()};
 };
 
@@ -51,17 +57,55 @@ BENCHMARK(BM_SoftwareFrame640x852)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// The software drawing alone, of a draw list made once.
+// The software drawing alone, of a draw list made once with the moving third part-way through
+// a turn; drawn again each time as after the window was uncovered. Argument 1: rounded shapes
+// drawn from cached pictures (as the program does), 0: every shape drawn afresh.
 void BM_SoftwareDrawOnly640x852(benchmark::State& state) {
-  BusyScreen screen;
-  screen.engine.advance(500);  // the moving third half-way through a turn
+  BusyScreen screen({.skipUnchangedFrames = true, .cacheShapes = state.range(0) != 0});
+  screen.engine.advance(250);
   vt::DrawList list;
   screen.engine.buildDrawList(list);
-  vt::Renderer& renderer = screen.host.platform().renderer;
-  for (auto _ : state) renderer.render(list, screen.engine.mapping());
+  vt::sdl::SdlRenderer& renderer = screen.host.renderer();
+  for (auto _ : state) {
+    renderer.redrawNextFrame();
+    renderer.render(list, screen.engine.mapping());
+  }
   state.counters["items"] = static_cast<double>(list.size());
 }
 BENCHMARK(BM_SoftwareDrawOnly640x852)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A still screen: the busy screen with nothing moving, its frames run as the program runs them
+// (update, draw list, draw). "drawn" counts the frames actually drawn and presented out of
+// "frames"; with frames like the last left out it is the first one only.
+void BM_IdleFrames640x852(benchmark::State& state) {
+  BusyScreen screen({.skipUnchangedFrames = state.range(0) != 0, .cacheShapes = true});
+  // Everything stops where it is.
+  vt::Group& stage = screen.engine.stage();
+  for (std::size_t row = 0; row < stage.numChildren(); ++row) {
+    if (auto* group = dynamic_cast<vt::Group*>(&stage.child(row))) {
+      for (std::size_t i = 0; i < group->numChildren(); ++i) {
+        screen.engine.transitions().cancel(group->child(i));
+      }
+    }
+  }
+  double frames = 0;
+  double drawn = 0;
+  for (auto _ : state) {
+    screen.engine.frame();
+    ++frames;
+    if (screen.host.renderer().takeNewFrame()) ++drawn;
+  }
+  state.counters["frames"] = frames;
+  state.counters["drawn"] = drawn;
+}
+BENCHMARK(BM_IdleFrames640x852)
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

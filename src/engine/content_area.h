@@ -21,6 +21,7 @@ struct ContentMapping {
   double offsetY = 0;
   int windowWidth = 0;
   int windowHeight = 0;
+  bool operator==(const ContentMapping&) const = default;
 
   Point toWindow(Point content) const {
     return {offsetX + content.x * scale, offsetY + content.y * scale};

@@ -48,6 +48,7 @@ struct DrawItem {
   std::optional<Box> clip;               // content units; nothing outside it is drawn
   FillEffect effect = FillEffect::None;  // Circle only
   double effectSeed = 0;                 // varies the effect's pattern
+  bool operator==(const DrawItem&) const = default;
 };
 
 class DrawList {
@@ -56,6 +57,7 @@ class DrawList {
   void clear() { items_.clear(); }
   const std::vector<DrawItem>& items() const { return items_; }
   std::size_t size() const { return items_.size(); }
+  bool operator==(const DrawList&) const = default;
 
  private:
   std::vector<DrawItem> items_;

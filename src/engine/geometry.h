@@ -55,6 +55,7 @@ struct Affine {
   // The inverse; a degenerate transform (zero scale) has none and gives the identity.
   Affine inverse() const;
   bool invertible() const;
+  bool operator==(const Affine&) const = default;
 };
 
 }  // namespace vt

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/engine.h"
 #include "base/fatal.h"
+#include "engine/engine.h"
 #include "engine/image.h"
 
 namespace vt {
@@ -31,8 +31,15 @@ void EmitterObject::draw(DrawContext& ctx, const Affine& toContent, double alpha
     const ParticleType& t = *p.type;
     const double w = t.width * p.scale;
     const double h = t.height * p.scale;
-    const Affine at = parent * Affine::translation(p.x, p.y) * Affine::rotationDegrees(p.angle);
-    const Box box{-w / 2, -h * t.verticalReference, w, h};
+    const Affine turn = Affine::rotationDegrees(p.angle);
+    Box box{-w / 2, -h * t.verticalReference, w, h};
+    Affine at = parent * Affine::translation(p.x, p.y) * turn;
+    if (t.roundPicture) {
+      // Turned about its place, the picture's centre moves; the picture itself stays upright.
+      const Point centre = turn.apply({0, box.y + h / 2});
+      at = parent * Affine::translation(p.x + centre.x, p.y + centre.y);
+      box.y = -h / 2;
+    }
     DrawItem item = regionItem(*region, box, at, p.color, alpha * std::min(p.alpha, 1.0), t.blend);
     item.clip = ctx.clip;
     ctx.list.add(item);

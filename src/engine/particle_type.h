@@ -69,6 +69,9 @@ struct ParticleType {
   bool facesTravel = false;             // turned so that its top points the way it moves
   bool facesEmitter = false;            // turned so that its top points away from the emitter
   double verticalReference = 0.5;  // which height of the picture (0 top, 1 bottom) is its place
+  // The picture looks the same however it is turned (a soft disc of light or smoke): it is drawn
+  // upright, which is much cheaper, and only its place follows the turn.
+  bool roundPicture = false;
 };
 
 }  // namespace vt

@@ -18,6 +18,8 @@ ParticleType base(std::string_view file, double width, double height, double lif
   t.lifeMs = lifeMs;
   t.alphaStart = 0;
   t.blend = BlendMode::Add;
+  // Soft discs of light, glows and smoke: their turn cannot be seen.
+  t.roundPicture = file == "flare.png" || file == "smoke3.png" || file == "fireworks_explosion.png";
   return t;
 }
 

@@ -25,6 +25,10 @@ RendererPtr softwareRenderer(SDL_Surface* surface) {
 RenderTarget RenderTarget::window(const std::string& title, int width, int height) {
   RenderTarget target;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // A software renderer shows its frames straight through the window system, not by handing
+  // every frame to a second, hardware renderer (which on a machine without a GPU rasterises it
+  // all again in software on every core).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   target.window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, width, height,
                                         SDL_WINDOW_RESIZABLE));

@@ -23,11 +23,19 @@ class SdlPictures : public PictureBackend {
   std::optional<Picture> add(SDL_Surface& surface);
   // The texture, or null for an unknown id.
   SDL_Texture* texture(TextureId id) const;
+  // The part of the picture that is not wholly transparent, when it was worked out (pictures up
+  // to kLargestTrimmed pixels a side): drawing only that part looks the same and costs less.
+  const SDL_Rect* visibleArea(TextureId id) const;
+  static constexpr int kLargestTrimmed = 1024;
   std::size_t count() const { return textures_.size(); }
 
  private:
   SDL_Renderer& renderer_;
-  std::unordered_map<TextureId, TexturePtr> textures_;
+  struct Loaded {
+    TexturePtr texture;
+    std::optional<SDL_Rect> visible;
+  };
+  std::unordered_map<TextureId, Loaded> textures_;
   TextureId lastId_ = 0;
 };
 

@@ -42,12 +42,37 @@ WindowSize fitToDisplay(int usableWidth, int usableHeight, const DisplayConfig& 
 SdlPlatform::SdlPlatform(const SdlPlatformOptions& options)
     : target_(openTarget(video_, options)),
       pictures_(*target_.renderer()),
-      renderer_(*target_.renderer(), pictures_),
+      renderer_(*target_.renderer(), pictures_, options.renderer),
       system_(options.platform, options.documents, inWindow()),
-      events_(target_.sdlWindow(), options.width, options.height) {}
+      events_(target_.sdlWindow(), options.width, options.height) {
+  SDL_AddEventWatch(&SdlPlatform::watchWindow, this);
+}
+
+SdlPlatform::~SdlPlatform() {
+  SDL_DelEventWatch(&SdlPlatform::watchWindow, this);
+}
+
+int SdlPlatform::watchWindow(void* self, SDL_Event* event) {
+  auto& platform = *static_cast<SdlPlatform*>(self);
+  if (!platform.inWindow()) return 0;
+  // Uncovered, shown again, resized or wiped: what was on screen may be gone.
+  if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+    platform.renderer_.picturesLost();
+  } else if (event->type == SDL_WINDOWEVENT &&
+             event->window.windowID == SDL_GetWindowID(platform.target_.sdlWindow())) {
+    platform.renderer_.redrawNextFrame();
+  }
+  return 0;
+}
 
 void SdlPlatform::endFrame() {
-  target_.present();
+  if (renderer_.takeNewFrame()) target_.present();
+}
+
+SurfacePtr SdlPlatform::capture() {
+  // A window's back buffer is undefined once presented: draw the frame again to read it.
+  if (inWindow() && !renderer_.hasNewFrame()) renderer_.redrawLast();
+  return target_.capture();
 }
 
 std::string SdlPlatform::describe() const {

@@ -26,6 +26,7 @@ struct SdlPlatformOptions {
   std::filesystem::path documents;
   // Draw offscreen even when a display is there (tests and benchmarks).
   bool offscreen = false;
+  SdlRendererOptions renderer;
 };
 
 struct WindowSize {
@@ -40,21 +41,27 @@ WindowSize fitToDisplay(int usableWidth, int usableHeight, const DisplayConfig& 
 class SdlPlatform {
  public:
   explicit SdlPlatform(const SdlPlatformOptions& options);
+  ~SdlPlatform();
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
   Platform platform() { return Platform{renderer_, pictures_, audio_, system_, events_}; }
   SdlPictures& pictures() { return pictures_; }
+  SdlRenderer& renderer() { return renderer_; }
   SdlAudio& audio() { return audio_; }
   SdlSystem& system() { return system_; }
-  // Once a frame, after the engine's frame: the frame is shown.
+  // Once a frame, after the engine's frame: a newly drawn frame is shown (an unchanged one is
+  // left as it is on screen).
   void endFrame();
-  // The frame drawn last, before it is shown.
-  SurfacePtr capture() const { return target_.capture(); }
+  // The frame drawn last.
+  SurfacePtr capture();
   bool inWindow() const { return !target_.isOffscreen(); }
   std::string describe() const;
 
  private:
+  // Watches the window's events for the ones after which its contents must be drawn again.
+  static int watchWindow(void* self, SDL_Event* event);
+
   VideoSession video_;
   RenderTarget target_;
   SdlPictures pictures_;

@@ -8,6 +8,8 @@
 namespace vt::sdl {
 namespace {
 
+const double kPi = std::acos(-1.0);
+
 Uint8 channel(double value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
 }
@@ -60,11 +62,39 @@ Box grown(const Box& box, double by) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const SdlPictures& pictures)
-    : renderer_(renderer), pictures_(pictures) {}
+SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const SdlPictures& pictures,
+                         SdlRendererOptions options)
+    : renderer_(renderer), pictures_(pictures), options_(options) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void SdlRenderer::render(const DrawList& list, const ContentMapping& mapping) {
+  int columns = 0;
+  int rows = 0;
+  SDL_GetRendererOutputSize(&renderer_, &columns, &rows);
+  if (options_.skipUnchangedFrames && !stale_ && columns == columns_ && rows == rows_ &&
+      mapping == lastMapping_ && list == last_) {
+    return;
+  }
+  draw(list, mapping);
+  last_ = list;
+  lastMapping_ = mapping;
+  stale_ = false;
+}
+
+void SdlRenderer::redrawLast() {
+  draw(last_, lastMapping_);
+}
+
+void SdlRenderer::draw(const DrawList& list, const ContentMapping& mapping) {
   SDL_GetRendererOutputSize(&renderer_, &columns_, &rows_);
+  newFrame_ = true;
+  if (picturesLost_.exchange(false)) {
+    shapes_.clear();
+    scaled_.clear();
+  }
+  ++frame_;
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
   SDL_RenderClear(&renderer_);
@@ -79,6 +109,10 @@ void SdlRenderer::render(const DrawList& list, const ContentMapping& mapping) {
     }
   }
   SDL_RenderSetClipRect(&renderer_, nullptr);
+  if (frame_ % 30 == 0 || shapes_.bytes() > ShapeCache::kBudgetBytes) shapes_.trim(frame_);
+  if (frame_ % 30 == 0 || scaled_.bytes() > ScaledPictureCache::kBudgetBytes) {
+    scaled_.trim(frame_);
+  }
 }
 
 bool SdlRenderer::applyClip(const DrawItem& item, const ContentMapping& mapping) {
@@ -105,46 +139,189 @@ void SdlRenderer::setDrawColour(SDL_Color colour, BlendMode blend) {
   SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
 }
 
-void SdlRenderer::drawShape(const DrawItem& item, const ContentMapping& mapping) {
+bool SdlRenderer::coverShape(const DrawItem& item, const ContentMapping& mapping, bool stroke,
+                             Point origin, int columns, int rows) {
   const bool ellipse = item.kind == DrawKind::Circle;
   // Curved outlines are anti-aliased; a sharp box keeps whole-pixel edges.
   const bool smooth = ellipse || item.cornerRadius > 0;
-  if (item.fill.a > 0) {
-    runs_.clear();
-    edge_.clear();
-    outline(item, mapping, ellipse, item.box, item.cornerRadius, polygon_);
+  runs_.clear();
+  edge_.clear();
+  if (!stroke) {
+    if (item.fill.a <= 0) return false;
+    outline(item, mapping, ellipse, item.box, item.cornerRadius, origin, polygon_);
     if (smooth) {
-      convexCoverage(polygon_, columns_, rows_, runs_, edge_);
+      convexCoverage(polygon_, columns, rows, runs_, edge_);
     } else {
-      convexRuns(polygon_, columns_, rows_, runs_);
+      convexRuns(polygon_, columns, rows, runs_);
     }
+    return true;
+  }
+  if (item.stroke.a <= 0 || item.strokeWidth <= 0) return false;
+  // The outline is centred on the edge of the box: half the width outside, half inside.
+  const double half = item.strokeWidth / 2;
+  const Box inner = grown(item.box, -half);
+  // A sharp box keeps sharp outer corners; a rounded one grows its radius with the outline.
+  const double outerRadius = item.cornerRadius > 0 ? item.cornerRadius + half : 0;
+  outline(item, mapping, ellipse, grown(item.box, half), outerRadius, origin, polygon_);
+  if (inner.width <= 0 || inner.height <= 0) {
+    if (smooth) {
+      convexCoverage(polygon_, columns, rows, runs_, edge_);
+    } else {
+      convexRuns(polygon_, columns, rows, runs_);
+    }
+    return true;
+  }
+  outline(item, mapping, ellipse, inner, std::max(0.0, item.cornerRadius - half), origin, hole_);
+  if (smooth) {
+    ringCoverage(polygon_, hole_, columns, rows, runs_, edge_);
+  } else {
+    ringRuns(polygon_, hole_, columns, rows, runs_);
+  }
+  return true;
+}
+
+void SdlRenderer::drawShape(const DrawItem& item, const ContentMapping& mapping) {
+  if (drawCachedShape(item, mapping)) return;
+  if (coverShape(item, mapping, false, {0, 0}, columns_, rows_)) {
     fillRuns(toSdl(item.fill), item.blend);
   }
-  if (item.stroke.a > 0 && item.strokeWidth > 0) {
-    // The outline is centred on the edge of the box: half the width outside, half inside.
-    const double half = item.strokeWidth / 2;
-    const Box inner = grown(item.box, -half);
-    runs_.clear();
-    edge_.clear();
-    // A sharp box keeps sharp outer corners; a rounded one grows its radius with the outline.
-    const double outerRadius = item.cornerRadius > 0 ? item.cornerRadius + half : 0;
-    outline(item, mapping, ellipse, grown(item.box, half), outerRadius, polygon_);
-    if (inner.width <= 0 || inner.height <= 0) {
-      if (smooth) {
-        convexCoverage(polygon_, columns_, rows_, runs_, edge_);
-      } else {
-        convexRuns(polygon_, columns_, rows_, runs_);
-      }
-    } else {
-      outline(item, mapping, ellipse, inner, std::max(0.0, item.cornerRadius - half), hole_);
-      if (smooth) {
-        ringCoverage(polygon_, hole_, columns_, rows_, runs_, edge_);
-      } else {
-        ringRuns(polygon_, hole_, columns_, rows_, runs_);
-      }
-    }
+  if (coverShape(item, mapping, true, {0, 0}, columns_, rows_)) {
     fillRuns(toSdl(item.stroke), item.blend);
   }
+}
+
+bool SdlRenderer::drawCachedShape(const DrawItem& item, const ContentMapping& mapping) {
+  // Only curved shapes cost enough to draw to be worth a picture, and only normally blended
+  // ones come out the same from one.
+  const bool curved = item.kind == DrawKind::Circle || item.cornerRadius > 0;
+  if (!options_.cacheShapes || !curved || item.blend != BlendMode::Normal) return false;
+  const bool stroked = item.stroke.a > 0 && item.strokeWidth > 0;
+  const Point corner = mapping.toWindow(item.transform.apply({item.box.x, item.box.y}));
+  const Point whole{std::floor(corner.x), std::floor(corner.y)};
+  const Affine& t = item.transform;
+  const double s = mapping.scale;
+  ShapeKey key{item.kind,
+               item.box.width,
+               item.box.height,
+               item.cornerRadius,
+               stroked ? item.strokeWidth : 0,
+               item.fill.a > 0 ? item.fill : Rgba{0, 0, 0, 0},
+               stroked ? item.stroke : Rgba{0, 0, 0, 0},
+               {t.a * s, t.b * s, t.c * s, t.d * s, corner.x - whole.x, corner.y - whole.y}};
+  bool seenBefore = false;
+  CachedPicture& entry = shapes_.use(key, frame_, seenBefore);
+  if (!entry.texture) {
+    if (!seenBefore) return false;
+    entry.texture = shapePicture(item, mapping, entry.place);
+    if (!entry.texture) return false;
+    entry.place.x -= static_cast<int>(whole.x);
+    entry.place.y -= static_cast<int>(whole.y);
+    shapes_.madePicture(entry, static_cast<std::size_t>(entry.place.w) * entry.place.h * 4);
+  }
+  const SDL_Rect at{static_cast<int>(whole.x) + entry.place.x,
+                    static_cast<int>(whole.y) + entry.place.y, entry.place.w, entry.place.h};
+  SDL_RenderCopy(&renderer_, entry.texture.get(), nullptr, &at);
+  return true;
+}
+
+SDL_Texture* SdlRenderer::scaledPicture(const DrawItem& item, SDL_Texture* texture,
+                                        const SDL_Rect& source, const SDL_Rect& at) {
+  if (!software_ || !options_.cacheShapes || at.w <= 0 || at.h <= 0) return nullptr;
+  if (at.w == source.w && at.h == source.h) return nullptr;  // drawn unscaled anyway
+  const ScaledKey key{item.texture, source.x, source.y, source.w, source.h, at.w, at.h};
+  bool seenBefore = false;
+  CachedPicture& entry = scaled_.use(key, frame_, seenBefore);
+  if (entry.texture || !seenBefore) return entry.texture.get();
+  const std::size_t bytes = static_cast<std::size_t>(at.w) * at.h * 4;
+  if (bytes > ScaledPictureCache::kBudgetBytes / 4) return nullptr;
+  TexturePtr scaled(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_TARGET, at.w, at.h));
+  if (!scaled) return nullptr;
+  // The picture copied as it is, alpha and all, scaled the way a direct draw scales it.
+  SDL_SetRenderTarget(&renderer_, scaled.get());
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(&renderer_);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderCopy(&renderer_, texture, &source, nullptr);
+  SDL_SetTextureBlendMode(texture, toSdl(item.blend));
+  SDL_SetRenderTarget(&renderer_, nullptr);
+  entry.texture = std::move(scaled);
+  scaled_.madePicture(entry, bytes);
+  return entry.texture.get();
+}
+
+TexturePtr SdlRenderer::shapePicture(const DrawItem& item, const ContentMapping& mapping,
+                                     SDL_Rect& place) {
+  // The pixels the shape touches: its outline's, or its fill's, with a pixel to spare.
+  const bool stroked = item.stroke.a > 0 && item.strokeWidth > 0;
+  const double half = stroked ? item.strokeWidth / 2 : 0;
+  const double outerRadius = item.cornerRadius > 0 ? item.cornerRadius + half : 0;
+  outline(item, mapping, item.kind == DrawKind::Circle, grown(item.box, half), outerRadius, {0, 0},
+          polygon_);
+  if (polygon_.empty()) return nullptr;
+  double left = polygon_[0].x, right = left, top = polygon_[0].y, bottom = top;
+  for (const Point& p : polygon_) {
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  constexpr double kLargest = 4096;
+  if (!(right - left < kLargest && bottom - top < kLargest)) return nullptr;
+  place.x = static_cast<int>(std::floor(left)) - 1;
+  place.y = static_cast<int>(std::floor(top)) - 1;
+  place.w = static_cast<int>(std::ceil(right)) + 1 - place.x;
+  place.h = static_cast<int>(std::ceil(bottom)) + 1 - place.y;
+  if (static_cast<std::size_t>(place.w) * place.h * 4 > ShapeCache::kBudgetBytes / 4) {
+    return nullptr;
+  }
+  SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, place.w, place.h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) return nullptr;
+  SDL_FillRect(surface.get(), nullptr, 0);
+  const Point origin{static_cast<double>(place.x), static_cast<double>(place.y)};
+  const auto pixel = [&surface](int x, int y) -> Uint32& {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
+  };
+  // Each part in its colour, the edge pixels at their covered share as the direct drawing has
+  // it; the outline laid over the fill as normal blending would lay it.
+  const auto paint = [&](SDL_Color colour) {
+    const auto put = [&](int x, int y, int alpha) {
+      if (alpha <= 0) return;
+      Uint32& p = pixel(x, y);
+      const int below = static_cast<int>(p >> 24);
+      int r = colour.r, g = colour.g, b = colour.b, a = alpha;
+      if (below > 0 && alpha < 255) {
+        const int rest = below * (255 - alpha);  // over 255
+        a = alpha + (rest + 127) / 255;
+        const auto mix = [&](int top, int under) {
+          return (top * alpha * 255 + under * rest + a * 255 / 2) / (a * 255);
+        };
+        r = mix(colour.r, static_cast<int>(p >> 16 & 0xFF));
+        g = mix(colour.g, static_cast<int>(p >> 8 & 0xFF));
+        b = mix(colour.b, static_cast<int>(p & 0xFF));
+      }
+      p = static_cast<Uint32>(a) << 24 | static_cast<Uint32>(r) << 16 |
+          static_cast<Uint32>(g) << 8 | static_cast<Uint32>(b);
+    };
+    for (const PixelRun& run : runs_) {
+      for (int x = run.x; x < run.x + run.width; ++x) put(x, run.y, colour.a);
+    }
+    for (const PixelCover& c : edge_) {
+      const long level = std::lround(c.cover * (kCoverLevels - 1));
+      put(c.x, c.y,
+          static_cast<int>(
+              std::lround(colour.a * static_cast<double>(level) / (kCoverLevels - 1))));
+    }
+  };
+  if (coverShape(item, mapping, false, origin, place.w, place.h)) paint(toSdl(item.fill));
+  if (coverShape(item, mapping, true, origin, place.w, place.h)) paint(toSdl(item.stroke));
+  TexturePtr texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  return texture;
 }
 
 // The effect's picture, made once: a white, soft-edged disc of light whose alpha carries the
@@ -204,13 +381,18 @@ void SdlRenderer::drawEffect(const DrawItem& item, const ContentMapping& mapping
 }
 
 void SdlRenderer::outline(const DrawItem& item, const ContentMapping& mapping, bool ellipse,
-                          const Box& box, double radius, std::vector<Point>& out) const {
+                          const Box& box, double radius, Point origin,
+                          std::vector<Point>& out) const {
   out.clear();
+  const auto toArea = [&](Point local) {
+    const Point window = mapping.toWindow(item.transform.apply(local));
+    return Point{window.x - origin.x, window.y - origin.y};
+  };
   if (!ellipse && radius <= 0) {
     for (const Point corner :
          {Point{box.x, box.y}, Point{box.x + box.width, box.y},
           Point{box.x + box.width, box.y + box.height}, Point{box.x, box.y + box.height}}) {
-      out.push_back(mapping.toWindow(item.transform.apply(corner)));
+      out.push_back(toArea(corner));
     }
     return;
   }
@@ -219,16 +401,28 @@ void SdlRenderer::outline(const DrawItem& item, const ContentMapping& mapping, b
   const std::vector<OutlinePoint> points =
       ellipse ? ellipseOutline(box.x, box.y, box.width, box.height, segments)
               : roundedRectOutline(box.x, box.y, box.width, box.height, radius, segments);
-  for (const OutlinePoint& p : points) {
-    out.push_back(mapping.toWindow(item.transform.apply({p.x, p.y})));
-  }
+  for (const OutlinePoint& p : points) out.push_back(toArea({p.x, p.y}));
 }
 
 void SdlRenderer::fillRuns(SDL_Color colour, BlendMode blend) {
   if (!runs_.empty()) {
     setDrawColour(colour, blend);
     rects_.clear();
-    for (const PixelRun& run : runs_) rects_.push_back({run.x, run.y, run.width, 1});
+    // Runs of equal extent on rows one after another make one rectangle (a box is one, a
+    // ring's sides two each), so that renderers that draw each rectangle as triangles have few.
+    for (const PixelRun& run : runs_) {
+      const auto below = [&](const SDL_Rect& r) {
+        return r.x == run.x && r.w == run.width && r.y + r.h == run.y;
+      };
+      const std::size_t n = rects_.size();
+      if (n >= 1 && below(rects_[n - 1])) {
+        ++rects_[n - 1].h;
+      } else if (n >= 2 && below(rects_[n - 2])) {
+        ++rects_[n - 2].h;
+      } else {
+        rects_.push_back({run.x, run.y, run.width, 1});
+      }
+    }
     SDL_RenderFillRects(&renderer_, rects_.data(), static_cast<int>(rects_.size()));
   }
   if (edge_.empty()) return;
@@ -251,17 +445,54 @@ void SdlRenderer::fillRuns(SDL_Color colour, BlendMode blend) {
 
 void SdlRenderer::drawTexture(const DrawItem& item, const ContentMapping& mapping) {
   SDL_Texture* texture = pictures_.texture(item.texture);
-  if (texture == nullptr || item.fill.a <= 0) return;
   const SDL_Color tint = toSdl(item.fill);
-  SDL_SetTextureBlendMode(texture, toSdl(item.blend));
+  // So faint that its opacity rounds to nothing: nothing would be drawn.
+  if (texture == nullptr || tint.a == 0) return;
+  const auto pixelRect = [](const Box& r) {
+    return SDL_Rect{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+                    static_cast<int>(std::lround(r.width)),
+                    static_cast<int>(std::lround(r.height))};
+  };
   if (upright(item.transform)) {
-    const PixelBox box = uprightBox(item, mapping, item.box);
-    const SDL_Rect source{static_cast<int>(std::lround(item.source.x)),
-                          static_cast<int>(std::lround(item.source.y)),
-                          static_cast<int>(std::lround(item.source.width)),
-                          static_cast<int>(std::lround(item.source.height))};
+    const PixelBox full = uprightBox(item, mapping, item.box);
+    if (!full.flipX && !full.flipY) {
+      // Placed on whole pixels as the software renderer places it; the whole picture, so that
+      // it lands on the very pixels a direct draw would give it.
+      const SDL_Rect at{static_cast<int>(full.rect.x), static_cast<int>(full.rect.y),
+                        static_cast<int>(full.rect.w), static_cast<int>(full.rect.h)};
+      if (SDL_Texture* scaled = scaledPicture(item, texture, pixelRect(item.source), at)) {
+        SDL_SetTextureBlendMode(scaled, toSdl(item.blend));
+        SDL_SetTextureColorMod(scaled, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(scaled, tint.a);
+        SDL_RenderCopy(&renderer_, scaled, nullptr, &at);
+        return;
+      }
+    }
+  }
+  Box s = item.source;
+  Box b = item.box;
+  if (const SDL_Rect* visible = pictures_.visibleArea(item.texture)) {
+    // Only the part with some opacity, the box cut down in step.
+    const double left = std::max(s.x, static_cast<double>(visible->x));
+    const double top = std::max(s.y, static_cast<double>(visible->y));
+    const double right = std::min(s.x + s.width, static_cast<double>(visible->x + visible->w));
+    const double bottom = std::min(s.y + s.height, static_cast<double>(visible->y + visible->h));
+    if (right <= left || bottom <= top || s.width <= 0 || s.height <= 0) return;
+    const double sx = b.width / s.width;
+    const double sy = b.height / s.height;
+    b = {b.x + (left - s.x) * sx, b.y + (top - s.y) * sy, (right - left) * sx, (bottom - top) * sy};
+    s = {left, top, right - left, bottom - top};
+  }
+  SDL_SetTextureBlendMode(texture, toSdl(item.blend));
+  // SDL's copies take the tint from the texture, triangles from their corners.
+  const auto tintTexture = [&] {
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
+  };
+  const SDL_Rect source = pixelRect(s);
+  if (upright(item.transform)) {
+    const PixelBox box = uprightBox(item, mapping, b);
+    tintTexture();
     const int flip = (box.flipX ? SDL_FLIP_HORIZONTAL : 0) | (box.flipY ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0) {
       SDL_RenderCopyF(&renderer_, texture, &source, &box.rect);
@@ -271,16 +502,27 @@ void SdlRenderer::drawTexture(const DrawItem& item, const ContentMapping& mappin
     }
     return;
   }
+  const Affine& t = item.transform;
+  if (std::abs(t.a - t.d) < 1e-9 && std::abs(t.b + t.c) < 1e-9) {
+    // Turned and evenly scaled, not mirrored: SDL's turned copy, far cheaper than triangles.
+    const double scale = std::hypot(t.a, t.b) * mapping.scale;
+    const SDL_FPoint centre = toPixels(item, mapping, {b.x + b.width / 2, b.y + b.height / 2});
+    const float w = static_cast<float>(b.width * scale);
+    const float h = static_cast<float>(b.height * scale);
+    const SDL_FRect rect{centre.x - w / 2, centre.y - h / 2, w, h};
+    tintTexture();
+    SDL_RenderCopyExF(&renderer_, texture, &source, &rect, std::atan2(t.b, t.a) * 180 / kPi,
+                      nullptr, SDL_FLIP_NONE);
+    return;
+  }
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   if (width <= 0 || height <= 0) return;
-  const Box& s = item.source;
   const float u0 = static_cast<float>(s.x / width);
   const float v0 = static_cast<float>(s.y / height);
   const float u1 = static_cast<float>((s.x + s.width) / width);
   const float v1 = static_cast<float>((s.y + s.height) / height);
-  const Box& b = item.box;
   const SDL_Vertex corners[4] = {
       {toPixels(item, mapping, {b.x, b.y}), tint, {u0, v0}},
       {toPixels(item, mapping, {b.x + b.width, b.y}), tint, {u1, v0}},
