@@ -51,10 +51,10 @@ class PopupVolume : public Scene {
     view.insert(std::move(shown));
     Group& minus = view.insert(subMenuItem(
         menu_.ui, "-", [this] { change(-1); }, centreX - 1.5 * TW, valueY));
-    minus.name = "-";
+    minus.name = std::string("-");
     Group& plus = view.insert(subMenuItem(
         menu_.ui, "+", [this] { change(+1); }, centreX + 1.5 * TW, valueY));
-    plus.name = "+";
+    plus.name = std::string("+");
 
     const double y = valueY + height / 3;
     std::shared_ptr<DialogAnswer> answer = answer_;

@@ -161,7 +161,8 @@ TEST(RenderedArt, InstructionPagesAtOneAndTwoTimes) {
       {1, 2, "INFO_Journeys_Game details"},     {2, 0, "INFO_Peeks and hints_Solutions"},
       {2, 1, "INFO_Peeks and hints_Hints"}};
   for (const double scale : {1.0, 2.0}) {
-    const std::string suffix = "_" + std::to_string(static_cast<int>(scale)) + "x";
+    const std::string suffix =
+        std::string("_").append(std::to_string(static_cast<int>(scale))).append("x");
     for (const Page& p : pages) {
       ArtWorld w(scale);
       InstructionBrowser browser(w.ui, w.files, w.log);

@@ -26,7 +26,7 @@ std::vector<std::string> lookUp(const std::string& host) {
     } else if (a->ai_family == AF_INET6) {
       inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(a->ai_addr)->sin6_addr, text,
                 sizeof text);
-      addresses.push_back("[" + std::string(text) + "]");
+      addresses.push_back(std::string("[").append(text).append("]"));
     }
   }
   freeaddrinfo(found);
