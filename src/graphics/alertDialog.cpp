@@ -1,6 +1,7 @@
 #include "graphics/alertDialog.h"
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <utility>
 
@@ -10,15 +11,46 @@
 #include "graphics/popupDialog.h"
 
 namespace vt {
+namespace {
+
+// The alert on the layer, and those asked for while it is up, which open one by one after it:
+// one alert at a time takes the back key over and gives it back, so the key always returns to
+// the screen, whatever order the player answers in.
+struct AlertBox : Group {
+  std::deque<AlertParams> waiting;
+};
+
+AlertBox* shownAlert(Engine& engine) {
+  Group& layer = engine.alertLayer();
+  for (std::size_t i = 0; i < layer.numChildren(); ++i) {
+    if (auto* box = dynamic_cast<AlertBox*>(&layer.child(i))) return box;
+  }
+  return nullptr;
+}
+
+void openAlert(const WidgetContext& ui, AlertParams params, std::deque<AlertParams> waiting);
+
+}  // namespace
 
 void showAlert(const WidgetContext& ui, AlertParams params) {
+  if (AlertBox* up = shownAlert(ui.engine)) {
+    up->waiting.push_back(std::move(params));
+    return;
+  }
+  openAlert(ui, std::move(params), {});
+}
+
+namespace {
+
+void openAlert(const WidgetContext& ui, AlertParams params, std::deque<AlertParams> waiting) {
   if (params.buttons.empty()) params.buttons = {"OK"};
   const Scaling& l = ui.layout;
   const double T = l.LOCAL_TILE_H;
   const double centreX = l.LOCAL_WIDTH / 2;
 
-  Group& alert = ui.engine.alertLayer().add<Group>();
+  AlertBox& alert = ui.engine.alertLayer().add<AlertBox>();
   alert.name = "alert";
+  alert.waiting = std::move(waiting);
   // The general dialog's look, with the title in the row its picture or tile word takes.
   auto message = ui.text.largePopupText(params.text, centreX, 0);
   const double H = 1.2 * T + T + message->height() + 2.4 * T;
@@ -37,8 +69,18 @@ void showAlert(const WidgetContext& ui, AlertParams params) {
   alert.insert(std::move(message));
 
   const int count = static_cast<int>(params.buttons.size());
-  auto close = [alert = alert.refAs<Group>(), onClose = std::move(params.onClose)](int button) {
-    if (Group* shown = alert.get()) shown->removeSelf();
+  auto close = [ui, alert = alert.refAs<AlertBox>(),
+                onClose = std::move(params.onClose)](int button) {
+    std::deque<AlertParams> next;
+    if (AlertBox* shown = alert.get()) {
+      next = std::move(shown->waiting);
+      shown->removeSelf();
+    }
+    if (!next.empty()) {
+      AlertParams first = std::move(next.front());
+      next.pop_front();
+      openAlert(ui, std::move(first), std::move(next));
+    }
     if (onClose) onClose(button);
   };
   std::shared_ptr<DialogAnswer> answer = DialogAnswer::open(ui.globals);
@@ -61,4 +103,5 @@ void showAlert(const WidgetContext& ui, AlertParams params) {
   for (Group* button : buttons) menuItemBox(*button).width = width;
 }
 
+}  // namespace
 }  // namespace vt

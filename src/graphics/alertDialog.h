@@ -5,7 +5,7 @@
 // them; the frame loop runs on while it is up. It answers once (graphics/dialogAnswer.h): the
 // first tap on a button closes it and runs `onClose` with the button's 1-based index; the back
 // key answers as the last button, BACK_KEY_DELAY ms after its release. An alert asked for while
-// another is up lies over it and is answered first.
+// another is up waits for it and opens when it closes, in the order they were asked for.
 
 #include <functional>
 #include <string>

@@ -104,21 +104,50 @@ TEST_F(AlertTest, KeepsTouchesFromTheScreenWhileTheFramesGoOn) {
   EXPECT_EQ(screenTaps, 1);
 }
 
-TEST_F(AlertTest, AnAlertOverAnAlertIsAnsweredFirst) {
-  open({"OK"}, "First");
-  open({"OK", "CANCEL"}, "Second");
-  ASSERT_EQ(shown().size(), 2u);
-  EXPECT_EQ(shown().back().title, "SECOND");
-  w.world.backKey();
-  w.engine.advance(constants::BACK_KEY_DELAY + 10);
-  EXPECT_EQ(log, std::vector<int>{2});
-  ASSERT_EQ(shown().size(), 1u);
-  EXPECT_EQ(shown()[0].title, "FIRST");
-  w.world.backKey();
-  w.engine.advance(constants::BACK_KEY_DELAY + 10);
-  EXPECT_EQ(log, (std::vector<int>{2, 1}));
-  w.world.backKey();
-  EXPECT_EQ(log, (std::vector<int>{2, 1, -1}));
+// One alert at a time: those asked for while one is up open after it, in order, however and
+// whenever the player answers, and the back key always comes back to the screen at the end.
+TEST_F(AlertTest, AlertsAskedForWhileOneIsUpOpenOneByOneAndGiveTheBackKeyBack) {
+  struct Case {
+    const char* name;
+    bool secondDuringTheBackKeyDelay;  // asked for after the first's back key, before it closes
+    bool answerByTap;
+  };
+  for (const Case& c : {Case{"both up at once, back keys", false, false},
+                        Case{"both up at once, taps", false, true},
+                        Case{"second asked for as the first closes", true, false},
+                        Case{"second asked for as the first closes, then a tap", true, true}}) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    open({"OK"}, "First");
+    if (c.secondDuringTheBackKeyDelay) {
+      w.world.backKey();
+      w.engine.advance(constants::BACK_KEY_DELAY / 2);
+    }
+    open({"OK", "CANCEL"}, "Second");
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, "FIRST");
+    if (!c.secondDuringTheBackKeyDelay) {
+      if (c.answerByTap) {
+        ASSERT_TRUE(test::tapAlertButton(w.engine, "OK"));
+      } else {
+        w.world.backKey();
+      }
+    }
+    w.engine.advance(constants::BACK_KEY_DELAY + 10);
+    EXPECT_EQ(log, std::vector<int>{1});
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, "SECOND");
+    if (c.answerByTap) {
+      ASSERT_TRUE(test::tapAlertButton(w.engine, "OK"));
+    } else {
+      w.world.backKey();
+    }
+    w.engine.advance(constants::BACK_KEY_DELAY + 10);
+    EXPECT_EQ(log, (std::vector<int>{1, c.answerByTap ? 1 : 2}));
+    EXPECT_TRUE(shown().empty());
+    w.world.backKey();
+    EXPECT_EQ(log, (std::vector<int>{1, c.answerByTap ? 1 : 2, -1}));
+  }
 }
 
 }  // namespace
