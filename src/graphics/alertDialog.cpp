@@ -69,7 +69,8 @@ void openAlert(const WidgetContext& ui, AlertParams params, std::deque<AlertPara
   alert.insert(std::move(message));
 
   const int count = static_cast<int>(params.buttons.size());
-  auto close = [ui, alert = alert.refAs<AlertBox>(),
+  // The context outlives its alerts (the buttons keep it too); the next alert opens in it.
+  auto close = [context = &ui, alert = alert.refAs<AlertBox>(),
                 onClose = std::move(params.onClose)](int button) {
     std::deque<AlertParams> next;
     if (AlertBox* shown = alert.get()) {
@@ -79,7 +80,7 @@ void openAlert(const WidgetContext& ui, AlertParams params, std::deque<AlertPara
     if (!next.empty()) {
       AlertParams first = std::move(next.front());
       next.pop_front();
-      openAlert(ui, std::move(first), std::move(next));
+      openAlert(*context, std::move(first), std::move(next));
     }
     if (onClose) onClose(button);
   };
