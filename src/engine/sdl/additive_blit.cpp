@@ -24,6 +24,42 @@ std::uint32_t contribution(std::uint32_t pixel, SDL_Color tint) {
   return r << 16 | g << 8 | b;
 }
 
+// Works out `count` picture pixels in place; returns all their contributions or'd together.
+std::uint32_t contributions(std::uint32_t* pixels, int count, SDL_Color tint) {
+  std::uint32_t any = 0;
+  int i = 0;
+#if defined(__SSE2__)
+  // Two pixels' channels a 16-bit lane each; v / 255 rounded down is ((v + 1) * 257) >> 16 for
+  // every product of two bytes.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i one = _mm_set1_epi16(1);
+  const __m128i by257 = _mm_set1_epi16(257);
+  const __m128i mod =
+      _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
+  const __m128i noAlpha = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+  const auto twoPixels = [&](__m128i channels) {
+    const __m128i tinted =
+        _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(channels, mod), one), by257);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tinted, _MM_SHUFFLE(3, 3, 3, 3)),
+                                              _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i lit = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(tinted, alpha), one), by257);
+    return _mm_and_si128(lit, noAlpha);
+  };
+  __m128i seen = zero;
+  for (; i + 4 <= count; i += 4) {
+    auto* at = reinterpret_cast<__m128i*>(pixels + i);
+    const __m128i four = _mm_loadu_si128(at);
+    const __m128i out = _mm_packus_epi16(twoPixels(_mm_unpacklo_epi8(four, zero)),
+                                         twoPixels(_mm_unpackhi_epi8(four, zero)));
+    seen = _mm_or_si128(seen, out);
+    _mm_storeu_si128(at, out);
+  }
+  any = _mm_movemask_epi8(_mm_cmpeq_epi8(seen, zero)) == 0xFFFF ? 0 : 1;
+#endif
+  for (; i < count; ++i) any |= pixels[i] = contribution(pixels[i], tint);
+  return any;
+}
+
 void addRow(std::uint32_t* target, const std::uint32_t* add, int count) {
   int i = 0;
 #if defined(__SSE2__)
@@ -96,16 +132,16 @@ void addPicture(ConstPixelArea picture, SDL_Color tint, const SDL_Rect& at, cons
       rowMade = sourceY;
       const std::uint32_t* source =
           picture.pixels + static_cast<std::ptrdiff_t>(sourceY) * picture.pitch + firstColumn;
-      std::uint32_t any = 0;
       if (perPicturePixel) {
-        for (int i = 0; i < span; ++i) any |= pictureRow[i] = contribution(source[i], tint);
-        if (any != 0) {
+        std::copy(source, source + span, pictureRow);
+        rowEmpty = contributions(pictureRow, span, tint) == 0;
+        if (!rowEmpty) {
           for (int x = 0; x < columns; ++x) row[x] = pictureRow[sampled[x]];
         }
       } else {
-        for (int x = 0; x < columns; ++x) any |= row[x] = contribution(source[sampled[x]], tint);
+        for (int x = 0; x < columns; ++x) row[x] = source[sampled[x]];
+        rowEmpty = contributions(row, columns, tint) == 0;
       }
-      rowEmpty = any == 0;
     }
     if (rowEmpty) continue;
     addRow(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + left, row, columns);
