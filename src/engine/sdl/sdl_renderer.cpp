@@ -231,6 +231,24 @@ bool SdlRenderer::drawCachedShape(const DrawItem& item, const ContentMapping& ma
   return true;
 }
 
+TexturePtr SdlRenderer::copyAsIs(SDL_Texture* texture, const SDL_Rect* source, int width,
+                                 int height, BlendMode blend) {
+  TexturePtr copy(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    width, height));
+  if (!copy) return nullptr;
+  SDL_SetRenderTarget(&renderer_, copy.get());
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(&renderer_);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderCopy(&renderer_, texture, source, nullptr);
+  SDL_SetTextureBlendMode(texture, toSdl(blend));
+  SDL_SetRenderTarget(&renderer_, nullptr);
+  return copy;
+}
+
 SDL_Texture* SdlRenderer::scaledPicture(const DrawItem& item, SDL_Texture* texture,
                                         const SDL_Rect& source, const SDL_Rect& at) {
   if (!software_ || !options_.cacheShapes || at.w <= 0 || at.h <= 0) return nullptr;
@@ -241,20 +259,9 @@ SDL_Texture* SdlRenderer::scaledPicture(const DrawItem& item, SDL_Texture* textu
   if (entry.texture || !seenBefore) return entry.texture.get();
   const std::size_t bytes = static_cast<std::size_t>(at.w) * at.h * 4;
   if (bytes > ScaledPictureCache::kBudgetBytes / 4) return nullptr;
-  TexturePtr scaled(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_TARGET, at.w, at.h));
+  // Scaled the way a direct draw scales it.
+  TexturePtr scaled = copyAsIs(texture, &source, at.w, at.h, item.blend);
   if (!scaled) return nullptr;
-  // The picture copied as it is, alpha and all, scaled the way a direct draw scales it.
-  SDL_SetRenderTarget(&renderer_, scaled.get());
-  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(&renderer_);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderCopy(&renderer_, texture, &source, nullptr);
-  SDL_SetTextureBlendMode(texture, toSdl(item.blend));
-  SDL_SetRenderTarget(&renderer_, nullptr);
   entry.texture = std::move(scaled);
   scaled_.madePicture(entry, bytes);
   return entry.texture.get();
@@ -267,19 +274,11 @@ const std::vector<std::uint32_t>* SdlRenderer::picturePixels(TextureId id, SDL_T
   entry.lastFrame = frame_;
   if (!added) return entry.pixels.empty() ? nullptr : &entry.pixels;
   if (width > SdlPictures::kLargestTrimmed || height > SdlPictures::kLargestTrimmed) return nullptr;
-  // Copied as it is onto a picture of its own, which can be read back.
-  TexturePtr copy(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    width, height));
+  // Copied onto a picture of its own, which can be read back.
+  const TexturePtr copy = copyAsIs(texture, nullptr, width, height, BlendMode::Add);
   if (!copy) return nullptr;
-  SDL_SetRenderTarget(&renderer_, copy.get());
-  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(&renderer_);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderCopy(&renderer_, texture, nullptr, nullptr);
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  SDL_SetRenderTarget(&renderer_, copy.get());
   const bool read = SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                          pixels.data(), width * 4) == 0;
   SDL_SetRenderTarget(&renderer_, nullptr);

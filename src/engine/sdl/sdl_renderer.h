@@ -70,6 +70,10 @@ class SdlRenderer : public Renderer {
   // Draws the shape from its cached picture, made now if it was seen before; false when it is
   // to be drawn directly.
   bool drawCachedShape(const DrawItem& item, const ContentMapping& mapping);
+  // The picture's `source` (all of it when null) copied as it is, alpha and all, onto a new
+  // picture of `width` x `height`; the picture is left to blend as `blend`.
+  TexturePtr copyAsIs(SDL_Texture* texture, const SDL_Rect* source, int width, int height,
+                      BlendMode blend);
   // The picture's `source` made at the size of `at` once it is drawn so again, for a renderer
   // that scales pixel by pixel on the processor; null when it is to be drawn directly.
   SDL_Texture* scaledPicture(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& source,

@@ -12,9 +12,12 @@
 #include "engine/sdl/additive_blit.h"
 #include "engine/sdl/sdl_platform.h"
 #include "engine/shapes.h"
+#include "support/frameDifference.h"
 
 namespace vt::sdl {
 namespace {
+
+using test::largestDifference;
 
 SdlPlatformOptions offscreen(bool direct) {
   SdlPlatformOptions options;
@@ -86,17 +89,6 @@ struct LightScreen {
   SdlPlatform host;
   Engine engine{host.platform()};
 };
-
-// The largest difference of any colour channel between two frames of one size.
-int largestDifference(SDL_Surface& a, SDL_Surface& b) {
-  int most = 0;
-  for (int y = 0; y < a.h; ++y) {
-    const auto* rowA = reinterpret_cast<const Uint8*>(a.pixels) + y * a.pitch;
-    const auto* rowB = reinterpret_cast<const Uint8*>(b.pixels) + y * b.pitch;
-    for (int i = 0; i < a.w * 4; ++i) most = std::max(most, std::abs(rowA[i] - rowB[i]));
-  }
-  return most;
-}
 
 // With this SDL the two agree to the level; SDL releases differ in how they round their products
 // to 255ths, which can move a channel by a level or two.
