@@ -17,6 +17,8 @@ class RenderTarget {
   // Null for an offscreen target.
   SDL_Window* sdlWindow() const { return window_.get(); }
   bool isOffscreen() const { return window_ == nullptr; }
+  // The surface an offscreen target's software renderer draws into; null for a window.
+  SDL_Surface* offscreenSurface() const { return surface_.get(); }
 
   // Size of the drawing area in device pixels (larger than the window size on high-DPI screens).
   int pixelWidth() const;

@@ -42,7 +42,7 @@ WindowSize fitToDisplay(int usableWidth, int usableHeight, const DisplayConfig& 
 SdlPlatform::SdlPlatform(const SdlPlatformOptions& options)
     : target_(openTarget(video_, options)),
       pictures_(*target_.renderer()),
-      renderer_(*target_.renderer(), pictures_, options.renderer),
+      renderer_(*target_.renderer(), pictures_, options.renderer, target_.offscreenSurface()),
       system_(options.platform, options.documents, inWindow()),
       events_(target_.sdlWindow(), options.width, options.height) {
   SDL_AddEventWatch(&SdlPlatform::watchWindow, this);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sdl/additive_blit.h"
 #include "engine/sdl/shape_outline.h"
 
 namespace vt::sdl {
@@ -63,8 +64,8 @@ Box grown(const Box& box, double by) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const SdlPictures& pictures,
-                         SdlRendererOptions options)
-    : renderer_(renderer), pictures_(pictures), options_(options) {
+                         SdlRendererOptions options, SDL_Surface* surface)
+    : renderer_(renderer), pictures_(pictures), options_(options), surface_(surface) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -93,6 +94,7 @@ void SdlRenderer::draw(const DrawList& list, const ContentMapping& mapping) {
   if (picturesLost_.exchange(false)) {
     shapes_.clear();
     scaled_.clear();
+    picturePixels_.clear();
   }
   ++frame_;
   SDL_RenderSetClipRect(&renderer_, nullptr);
@@ -112,6 +114,11 @@ void SdlRenderer::draw(const DrawList& list, const ContentMapping& mapping) {
   if (frame_ % 30 == 0 || shapes_.bytes() > ShapeCache::kBudgetBytes) shapes_.trim(frame_);
   if (frame_ % 30 == 0 || scaled_.bytes() > ScaledPictureCache::kBudgetBytes) {
     scaled_.trim(frame_);
+  }
+  if (frame_ % 30 == 0) {
+    std::erase_if(picturePixels_, [&](const auto& entry) {
+      return entry.second.lastFrame + ScaledPictureCache::kKeepFrames < frame_;
+    });
   }
 }
 
@@ -224,6 +231,24 @@ bool SdlRenderer::drawCachedShape(const DrawItem& item, const ContentMapping& ma
   return true;
 }
 
+TexturePtr SdlRenderer::copyAsIs(SDL_Texture* texture, const SDL_Rect* source, int width,
+                                 int height, BlendMode blend) {
+  TexturePtr copy(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    width, height));
+  if (!copy) return nullptr;
+  SDL_SetRenderTarget(&renderer_, copy.get());
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(&renderer_);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderCopy(&renderer_, texture, source, nullptr);
+  SDL_SetTextureBlendMode(texture, toSdl(blend));
+  SDL_SetRenderTarget(&renderer_, nullptr);
+  return copy;
+}
+
 SDL_Texture* SdlRenderer::scaledPicture(const DrawItem& item, SDL_Texture* texture,
                                         const SDL_Rect& source, const SDL_Rect& at) {
   if (!software_ || !options_.cacheShapes || at.w <= 0 || at.h <= 0) return nullptr;
@@ -234,23 +259,64 @@ SDL_Texture* SdlRenderer::scaledPicture(const DrawItem& item, SDL_Texture* textu
   if (entry.texture || !seenBefore) return entry.texture.get();
   const std::size_t bytes = static_cast<std::size_t>(at.w) * at.h * 4;
   if (bytes > ScaledPictureCache::kBudgetBytes / 4) return nullptr;
-  TexturePtr scaled(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_TARGET, at.w, at.h));
+  // Scaled the way a direct draw scales it.
+  TexturePtr scaled = copyAsIs(texture, &source, at.w, at.h, item.blend);
   if (!scaled) return nullptr;
-  // The picture copied as it is, alpha and all, scaled the way a direct draw scales it.
-  SDL_SetRenderTarget(&renderer_, scaled.get());
-  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(&renderer_);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderCopy(&renderer_, texture, &source, nullptr);
-  SDL_SetTextureBlendMode(texture, toSdl(item.blend));
-  SDL_SetRenderTarget(&renderer_, nullptr);
   entry.texture = std::move(scaled);
   scaled_.madePicture(entry, bytes);
   return entry.texture.get();
+}
+
+const std::vector<std::uint32_t>* SdlRenderer::picturePixels(TextureId id, SDL_Texture* texture,
+                                                             int width, int height) {
+  auto [found, added] = picturePixels_.try_emplace(id);
+  PicturePixels& entry = found->second;
+  entry.lastFrame = frame_;
+  if (!added) return entry.pixels.empty() ? nullptr : &entry.pixels;
+  if (width > SdlPictures::kLargestTrimmed || height > SdlPictures::kLargestTrimmed) return nullptr;
+  // Copied onto a picture of its own, which can be read back.
+  const TexturePtr copy = copyAsIs(texture, nullptr, width, height, BlendMode::Add);
+  if (!copy) return nullptr;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  SDL_SetRenderTarget(&renderer_, copy.get());
+  const bool read = SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                         pixels.data(), width * 4) == 0;
+  SDL_SetRenderTarget(&renderer_, nullptr);
+  if (!read) return nullptr;
+  entry.pixels = std::move(pixels);
+  return &entry.pixels;
+}
+
+bool SdlRenderer::addDirectly(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& source,
+                              const SDL_Rect& at, SDL_Color tint) {
+  if (!software_ || surface_ == nullptr || !options_.blendAdditiveDirectly ||
+      SDL_GetRenderTarget(&renderer_) != nullptr || surface_->format->BytesPerPixel != 4 ||
+      surface_->format->Rmask != 0xFF0000 || surface_->format->Gmask != 0xFF00 ||
+      surface_->format->Bmask != 0xFF) {
+    return false;
+  }
+  int width = 0;
+  int height = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return false;
+  if (source.x < 0 || source.y < 0 || source.w <= 0 || source.h <= 0 ||
+      source.x + source.w > width || source.y + source.h > height) {
+    return false;
+  }
+  const std::vector<std::uint32_t>* pixels = picturePixels(item.texture, texture, width, height);
+  if (pixels == nullptr) return false;
+  // What SDL has queued goes down first, so that this lands over it.
+  SDL_RenderFlush(&renderer_);
+  SDL_Rect clip{0, 0, surface_->w, surface_->h};
+  if (SDL_RenderIsClipEnabled(&renderer_)) SDL_RenderGetClipRect(&renderer_, &clip);
+  if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return false;
+  addPicture({pixels->data() + static_cast<std::ptrdiff_t>(source.y) * width + source.x, width,
+              source.w, source.h},
+             tint, at, clip,
+             {static_cast<std::uint32_t*>(surface_->pixels), surface_->pitch / 4, surface_->w,
+              surface_->h},
+             blendRow_);
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  return true;
 }
 
 TexturePtr SdlRenderer::shapePicture(const DrawItem& item, const ContentMapping& mapping,
@@ -460,6 +526,10 @@ void SdlRenderer::drawTexture(const DrawItem& item, const ContentMapping& mappin
       // it lands on the very pixels a direct draw would give it.
       const SDL_Rect at{static_cast<int>(full.rect.x), static_cast<int>(full.rect.y),
                         static_cast<int>(full.rect.w), static_cast<int>(full.rect.h)};
+      if (item.blend != BlendMode::Normal &&
+          addDirectly(item, texture, pixelRect(item.source), at, tint)) {
+        return;
+      }
       if (SDL_Texture* scaled = scaledPicture(item, texture, pixelRect(item.source), at)) {
         SDL_SetTextureBlendMode(scaled, toSdl(item.blend));
         SDL_SetTextureColorMod(scaled, tint.r, tint.g, tint.b);

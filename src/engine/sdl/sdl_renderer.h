@@ -2,15 +2,17 @@
 // Draws the engine's draw list with an SDL renderer: the whole target is cleared to black (the
 // letter-box bars), then each item is drawn in order, mapped from content units to pixels.
 // Shapes are filled as runs of pixels, curved ones with anti-aliased edges; upright pictures take
-// SDL's copy, turned and sheared ones are drawn as two triangles. The caller presents the frame, so
-// it can be read back first. A frame that would look exactly like the one drawn last (the same
-// items, mapping and target size) is not drawn again, and reports that there is nothing new to
-// present.
+// SDL's copy (with a software renderer, additive ones are added into its surface directly), turned
+// and sheared ones are drawn as two triangles. The caller presents the frame, so it can be read
+// back first. A frame that would look exactly like the one drawn last (the same items, mapping and
+// target size) is not drawn again, and reports that there is nothing new to present.
 
 #include <SDL.h>
 
 #include <array>
 #include <atomic>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,11 +30,16 @@ struct SdlRendererOptions {
   // Draw rounded boxes and ellipses that stay the same from pictures made once (ShapeCache),
   // and, with a software renderer, pictures drawn at another size from copies made at that size.
   bool cacheShapes = true;
+  // Draw additive and screen pictures upright into a software renderer's surface with our own
+  // blending, which reads only the pixels that show.
+  bool blendAdditiveDirectly = true;
 };
 
 class SdlRenderer : public Renderer {
  public:
-  SdlRenderer(SDL_Renderer& renderer, const SdlPictures& pictures, SdlRendererOptions options = {});
+  // `surface` is the one a software renderer draws into, when known.
+  SdlRenderer(SDL_Renderer& renderer, const SdlPictures& pictures, SdlRendererOptions options = {},
+              SDL_Surface* surface = nullptr);
 
   void render(const DrawList& list, const ContentMapping& mapping) override;
   void setOptions(SdlRendererOptions options) { options_ = options; }
@@ -50,6 +57,8 @@ class SdlRenderer : public Renderer {
   }
   const ShapeCache& shapeCache() const { return shapes_; }
   const ScaledPictureCache& scaledPictureCache() const { return scaled_; }
+  // Pictures held as pixels for drawing directly.
+  std::size_t picturesReadBack() const { return picturePixels_.size(); }
   // Draws the last frame again, for a target whose contents went with its presentation.
   void redrawLast();
   // Halos as a soft radial glow with a bright lens, sunbeams as a glow with turning rays.
@@ -61,10 +70,21 @@ class SdlRenderer : public Renderer {
   // Draws the shape from its cached picture, made now if it was seen before; false when it is
   // to be drawn directly.
   bool drawCachedShape(const DrawItem& item, const ContentMapping& mapping);
+  // The picture's `source` (all of it when null) copied as it is, alpha and all, onto a new
+  // picture of `width` x `height`; the picture is left to blend as `blend`.
+  TexturePtr copyAsIs(SDL_Texture* texture, const SDL_Rect* source, int width, int height,
+                      BlendMode blend);
   // The picture's `source` made at the size of `at` once it is drawn so again, for a renderer
   // that scales pixel by pixel on the processor; null when it is to be drawn directly.
   SDL_Texture* scaledPicture(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& source,
                              const SDL_Rect& at);
+  // Adds the tinted picture's `source` scaled to `at` straight into the surface; false when it
+  // is to be drawn by SDL.
+  bool addDirectly(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& source,
+                   const SDL_Rect& at, SDL_Color tint);
+  // The picture's pixels (straight-alpha ARGB), read back once; null when they cannot be.
+  const std::vector<std::uint32_t>* picturePixels(TextureId id, SDL_Texture* texture, int width,
+                                                  int height);
   // The shape's fill and outline as a picture of `place` (window pixels).
   TexturePtr shapePicture(const DrawItem& item, const ContentMapping& mapping, SDL_Rect& place);
   // Covers the shape's filled area (outline false) or its outline into runs_ and edge_, in an
@@ -100,6 +120,14 @@ class SdlRenderer : public Renderer {
   std::uint64_t frame_ = 0;  // frames drawn
   int columns_ = 0;          // the target's size in pixels
   int rows_ = 0;
+  SDL_Surface* surface_ = nullptr;  // what a software renderer draws into, when known
+  // Pictures read back for drawing directly, by when they were last used.
+  struct PicturePixels {
+    std::vector<std::uint32_t> pixels;  // empty when they could not be read
+    std::uint64_t lastFrame = 0;
+  };
+  std::unordered_map<TextureId, PicturePixels> picturePixels_;
+  std::vector<std::uint32_t> blendRow_;
   // Reused from item to item so that a frame allocates nothing once warmed up.
   std::vector<Point> polygon_;
   std::vector<Point> hole_;

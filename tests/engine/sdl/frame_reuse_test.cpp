@@ -13,9 +13,12 @@
 #include "engine/image.h"
 #include "engine/sdl/sdl_platform.h"
 #include "engine/shapes.h"
+#include "support/frameDifference.h"
 
 namespace vt::sdl {
 namespace {
+
+using test::largestDifference;
 
 SdlPlatformOptions offscreen(SdlRendererOptions renderer = {}) {
   SdlPlatformOptions options;
@@ -85,17 +88,6 @@ struct ShapeScreen {
   Engine engine{host.platform()};
   Ref<DisplayObject> moving;
 };
-
-// The largest difference of any colour channel between two frames of one size.
-int largestDifference(SDL_Surface& a, SDL_Surface& b) {
-  int most = 0;
-  for (int y = 0; y < a.h; ++y) {
-    const auto* rowA = reinterpret_cast<const Uint8*>(a.pixels) + y * a.pitch;
-    const auto* rowB = reinterpret_cast<const Uint8*>(b.pixels) + y * b.pitch;
-    for (int i = 0; i < a.w * 4; ++i) most = std::max(most, std::abs(rowA[i] - rowB[i]));
-  }
-  return most;
-}
 
 TEST(FrameReuse, AFrameLikeTheLastIsNeitherDrawnNorPresentedUntilSomethingChanges) {
   ShapeScreen s;
