@@ -22,11 +22,7 @@ std::string orQuestion(const std::optional<int>& value) {
 }
 
 Rect& roundBox(Group& group, double width, double height, double radius) {
-  Rect& box = group.add<Rect>(width, height, radius);
-  box.fill = menuHeadColour();
-  box.stroke = rgba(constants::COLORS.DARK_BLUE);
-  box.strokeWidth = 2;
-  return box;
+  return menuBox(group, width, height, radius);
 }
 
 Rect& tapArea(Group& group, double x, double y, double width, double height) {
