@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/timer_id.h"
@@ -35,31 +36,29 @@ class TimersContract : public ::testing::Test {};
 TYPED_TEST_SUITE_P(TimersContract);
 
 TYPED_TEST_P(TimersContract, FireAtTheirDueTimeWithTiesInSchedulingOrder) {
-  {
+  const struct {
+    std::vector<std::pair<int, std::string>> timers;  // delay and name, in scheduling order
+    int advance;
+    std::vector<std::string> ran;  // what ran by then, at what time
+    int advanceAgain;
+    std::string ranLast;
+  } cases[] = {
+      {{{50, "b"}, {20, "a"}, {50, "c"}, {80, "d"}}, 60, {"a@20", "b@50", "c@50"}, 40, "d@80"},
+      {{{300, "c"}, {100, "a"}, {100, "b"}, {301, "late"}},
+       300,
+       {"a@100", "b@100", "c@300"},
+       1,
+       "late@301"},
+  };
+  for (const auto& c : cases) {
     TypeParam clock;
     std::vector<std::string> ran;
-    clock.after(50, noteAt(clock, ran, "b"));
-    clock.after(20, noteAt(clock, ran, "a"));
-    clock.after(50, noteAt(clock, ran, "c"));
-    clock.after(80, noteAt(clock, ran, "d"));
-    clock.advance(60);
-    EXPECT_EQ(ran, (std::vector<std::string>{"a@20", "b@50", "c@50"}));
-    EXPECT_EQ(clock.now(), 60);
-    clock.advance(40);
-    EXPECT_EQ(ran.back(), "d@80");
-  }
-  {
-    TypeParam clock;
-    std::vector<std::string> ran;
-    clock.after(300, noteAt(clock, ran, "c"));
-    clock.after(100, noteAt(clock, ran, "a"));
-    clock.after(100, noteAt(clock, ran, "b"));
-    clock.after(301, noteAt(clock, ran, "late"));
-    clock.advance(300);
-    EXPECT_EQ(ran, (std::vector<std::string>{"a@100", "b@100", "c@300"}));
-    EXPECT_EQ(clock.now(), 300);
-    clock.advance(1);
-    EXPECT_EQ(ran.back(), "late@301");
+    for (const auto& [delay, name] : c.timers) clock.after(delay, noteAt(clock, ran, name));
+    clock.advance(c.advance);
+    EXPECT_EQ(ran, c.ran);
+    EXPECT_EQ(clock.now(), c.advance);
+    clock.advance(c.advanceAgain);
+    EXPECT_EQ(ran.back(), c.ranLast);
   }
 }
 
