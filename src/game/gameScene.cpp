@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/fatal.h"
 #include "engine/shapes.h"
 #include "foundation/constants.h"
 #include "foundation/numbers.h"
@@ -139,13 +138,11 @@ void GameScene::loadGame() {
   record_ = std::make_unique<DataGame>();
   newGame_ = true;
   if (progress.isCurrentGame && deps.files.fileExists(fileName, Base::documents)) {
-    DataGame saved;
-    try {
-      saved.loadFromDocFile(deps.files, fileName);
-      *record_ = std::move(saved);
+    if (std::optional<DataGame> saved =
+            loadSavedGame(deps.files, fileName, "dropped, the game starts afresh")) {
+      *record_ = std::move(*saved);
       newGame_ = false;
-    } catch (const FatalError& error) {
-      deps.files.recoverDamaged(fileName, error.what(), "dropped, the game starts afresh");
+    } else {
       deps.progress.inGame(journey_, level_, game_, false);
     }
   }

@@ -16,6 +16,14 @@ Rgba menuHeadColour() {
   return rgba(constants::COLORS.MENU_HEAD);
 }
 
+Rect& menuBox(Group& group, double width, double height, double radius) {
+  Rect& box = group.add<Rect>(width, height, radius);
+  box.fill = menuHeadColour();
+  box.stroke = rgba(constants::COLORS.DARK_BLUE);
+  box.strokeWidth = 2;
+  return box;
+}
+
 Rgba pressedColour() {
   const Color head = constants::COLORS.MENU_HEAD;
   const Color pressed = cClicked(head.r * 255, head.g * 255, head.b * 255);

@@ -19,6 +19,9 @@ struct ClickOptions {
 Rgba pressedColour();
 // MENU_HEAD, the fill of every button box at rest.
 Rgba menuHeadColour();
+// The list items' box, added on top of `group` and centred at (0, 0): filled MENU_HEAD and framed
+// in DARK_BLUE, 2 wide, its corners rounded by `radius`. The caller places and names it.
+Rect& menuBox(Group& group, double width, double height, double radius = 12);
 
 // A tap listener for the caller to register on the box. It leaves the tap unhandled. The action
 // runs only while the box exists; the busy flag clears on a timer whatever becomes of the box or

@@ -2,32 +2,25 @@
 
 #include <memory>
 
-#include "base/fatal.h"
 #include "engine/bitmap_text.h"
 #include "foundation/constants.h"
 #include "foundation/textUtils.h"
 #include "graphics/_subHeaderWord.h"
 #include "graphics/_subMenuItem.h"
 #include "graphics/dialogAnswer.h"
+#include "graphics/dialogScene.h"
 #include "graphics/mkBack.h"
 
 namespace vt {
 
 namespace {
 
-class PopupDialog : public Scene {
+class PopupDialog : public DialogScene<PopupParams> {
  public:
-  explicit PopupDialog(const WidgetContext& ui) : ui_(ui) {}
-
-  void show(SceneEvent& event) override {
-    if (event.phase != ScenePhase::Did) return;
-    const auto* params = std::any_cast<PopupParams>(&event.params);
-    if (params == nullptr) fatal("popupDialog needs its parameters.");
-    build(event.view, *params);
-  }
+  explicit PopupDialog(const WidgetContext& ui) : DialogScene(kPopupDialog), ui_(ui) {}
 
  private:
-  void build(Group& view, const PopupParams& p) {
+  void build(Group& view, const PopupParams& p) override {
     const Scaling& l = ui_.layout;
     const double T = l.LOCAL_TILE_H;
     const double centreX = l.LOCAL_WIDTH / 2;

@@ -26,13 +26,10 @@ SubGameItem::SubGameItem(const MenuContext& menu, Group& parent, double topY,
   height_ = (details.hiscore > 0 ? 3 : 2.5) * TH;
   const double centreX = l.LOCAL_WIDTH / 2;
 
-  Rect& box = group.add<Rect>(8 * TW, height_, 12);
+  Rect& box = menuBox(group, 8 * TW, height_);
   box.anchorY = 0;
   box.x = centreX;
   box.y = topY;
-  box.fill = menuHeadColour();
-  box.stroke = rgba(constants::COLORS.DARK_BLUE);
-  box.strokeWidth = 2;
   box.name = "box";
 
   const double titleY = topY + height_ / 6;

@@ -49,12 +49,9 @@ SubJourneyItem::SubJourneyItem(const MenuContext& menu, Group& parent, double to
   const double midY = topY + height_ / 2;
   const double left = (l.LOCAL_WIDTH - boxW) / 2;
 
-  Rect& box = group.add<Rect>(boxW, height_, 12);
+  Rect& box = menuBox(group, boxW, height_);
   box.x = l.LOCAL_WIDTH / 2;
   box.y = midY;
-  box.fill = menuHeadColour();
-  box.stroke = rgba(constants::COLORS.DARK_BLUE);
-  box.strokeWidth = 2;
   box.name = "box";
 
   group.insert(ui.text.largeMenuText(journeyDisplay(journeyKey), l.LOCAL_WIDTH / 2, midY));

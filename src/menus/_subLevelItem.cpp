@@ -53,13 +53,10 @@ SubLevelItem::SubLevelItem(const MenuContext& menu, Group& parent, double topY,
   const double boxH = titleBlock + lower;
   height_ = boxH + 0.5 * TH;
 
-  Rect& box = group.add<Rect>(boxW, boxH, 12);
+  Rect& box = menuBox(group, boxW, boxH);
   box.anchorY = 0;
   box.x = centreX;
   box.y = boxTop;
-  box.fill = menuHeadColour();
-  box.stroke = rgba(constants::COLORS.DARK_BLUE);
-  box.strokeWidth = 2;
   box.name = "box";
   title->name = "title";
   group.insert(std::move(title));

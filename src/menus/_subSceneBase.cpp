@@ -1,6 +1,7 @@
 #include "menus/_subSceneBase.h"
 
 #include "foundation/constants.h"
+#include "graphics/mkBack.h"
 #include "menus/frontScreen.h"
 
 namespace vt {
@@ -63,15 +64,7 @@ void SubSceneBase::fadeoutbase(std::function<void()> next, std::function<void()>
   transitions.cancel(*group);
   dropCover();
   // The cover takes every tap on the screen while the group fades.
-  Rect& cover = group->add<Rect>(3 * menu_.layout().LOCAL_WIDTH, 3 * menu_.layout().LOCAL_HEIGHT);
-  cover.x = menu_.layout().LOCAL_WIDTH / 2;
-  cover.y = menu_.layout().LOCAL_HEIGHT / 2;
-  cover.alpha = 0;
-  cover.hitTestable = true;
-  cover.name = "fade cover";
-  cover.onTouch([](const TouchEvent&) { return true; });
-  cover.onTap([](const TapEvent&) { return true; });
-  cover_ = cover.refAs<Rect>();
+  cover_ = tapCover(menu_.layout(), *group, "fade cover").refAs<Rect>();
 
   Ref<SubSceneBase> me = self();
   fading_ =

@@ -31,15 +31,7 @@ class EmptyScene : public Scene {
 
 // Covers the whole stage: every touch and tap from now on lands here and goes no further.
 void swallowInput(const MenuContext& menu) {
-  Group& stage = menu.engine().stage();
-  Rect& cover = stage.add<Rect>(3 * menu.layout().LOCAL_WIDTH, 3 * menu.layout().LOCAL_HEIGHT);
-  cover.x = menu.layout().LOCAL_WIDTH / 2;
-  cover.y = menu.layout().LOCAL_HEIGHT / 2;
-  cover.alpha = 0;
-  cover.hitTestable = true;
-  cover.name = "reset cover";
-  cover.onTouch([](const TouchEvent&) { return true; });
-  cover.onTap([](const TapEvent&) { return true; });
+  tapCover(menu.layout(), menu.engine().stage(), "reset cover");
   setBackKey(menu.globals(), [](const KeyInput&) { return true; });
 }
 

@@ -3,35 +3,24 @@
 #include <memory>
 #include <vector>
 
-#include "base/fatal.h"
 #include "engine/bitmap_text.h"
-#include "foundation/constants.h"
 #include "graphics/_subMenuItem.h"
 #include "graphics/dialogAnswer.h"
-#include "graphics/mkBack.h"
+#include "graphics/dialogScene.h"
+#include "graphics/popupDialog.h"
 
 namespace vt {
 namespace {
 
-class PopupDialogGA : public Scene {
+class PopupDialogGA : public DialogScene<PopupGAParams> {
  public:
-  explicit PopupDialogGA(const WidgetContext& ui) : ui_(ui) {}
-
-  void show(SceneEvent& event) override {
-    if (event.phase != ScenePhase::Did) return;
-    const auto* params = std::any_cast<PopupGAParams>(&event.params);
-    if (params == nullptr) fatal("popupDialogGA needs its parameters.");
-    build(event.view, *params);
-  }
+  explicit PopupDialogGA(const WidgetContext& ui) : DialogScene(kPopupDialogGA), ui_(ui) {}
 
  private:
-  void build(Group& view, const PopupGAParams& p) {
+  void build(Group& view, const PopupGAParams& p) override {
     const Scaling& l = ui_.layout;
     const double T = l.LOCAL_TILE_H;
     const double centreX = l.LOCAL_WIDTH / 2;
-
-    Rect& veil = mkBack(ui_.engine.mapping(), l, view, Color{0, 0, 0});
-    veil.fill.a = 0.5;
 
     std::vector<std::unique_ptr<BitmapText>> blocks;
     double blocksHeight = 0;
@@ -41,14 +30,9 @@ class PopupDialogGA : public Scene {
     }
     const double gap = 0.4 * T;
     const double H = 1.2 * T + blocksHeight + 3 * gap + 1.2 * T + 2.4 * T;
-    const double top = l.LOCAL_HEIGHT / 2 - H / 2;
-
-    Rect& band = view.add<Rect>(l.LOCAL_WIDTH, H);
-    band.anchorY = 0;
-    band.x = centreX;
-    band.y = top;
-    band.fill = rgba(constants::COLORS.BACK_BLUE);
+    Rect& band = dialogLook(ui_, view, H).panel;
     band.name = "band";
+    const double top = band.y;
 
     const double iconY = top + 1.2 * T;
     Image& icon = ui_.gsi.getImage("40_vtr3", 1.3 * l.LOCAL_TILE_W, 1.3 * T, view);

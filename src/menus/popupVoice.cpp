@@ -3,28 +3,21 @@
 #include <array>
 #include <memory>
 
-#include "base/fatal.h"
 #include "graphics/_subMenuItem.h"
 #include "graphics/dialogAnswer.h"
+#include "graphics/dialogScene.h"
 #include "menus/dialogFrame.h"
 
 namespace vt {
 
 namespace {
 
-class PopupVoice : public Scene {
+class PopupVoice : public DialogScene<VoiceParams> {
  public:
-  explicit PopupVoice(const MenuContext& menu) : menu_(menu) {}
-
-  void show(SceneEvent& event) override {
-    if (event.phase != ScenePhase::Did) return;
-    const auto* params = std::any_cast<VoiceParams>(&event.params);
-    if (params == nullptr) fatal("popupVoice needs its parameters.");
-    build(event.view, *params);
-  }
+  explicit PopupVoice(const MenuContext& menu) : DialogScene(kPopupVoice), menu_(menu) {}
 
  private:
-  void build(Group& view, const VoiceParams& p) {
+  void build(Group& view, const VoiceParams& p) override {
     const Scaling& l = menu_.layout();
     const double T = l.LOCAL_TILE_H;
     const std::string stored = menu_.settings().sRead("VOICE").toText();

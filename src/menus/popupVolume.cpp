@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "base/fatal.h"
 #include "engine/bitmap_text.h"
 #include "foundation/constants.h"
 #include "graphics/_subMenuItem.h"
 #include "graphics/dialogAnswer.h"
+#include "graphics/dialogScene.h"
 #include "menus/dialogFrame.h"
 #include "menus/menuVolume.h"
 
@@ -14,19 +14,12 @@ namespace vt {
 
 namespace {
 
-class PopupVolume : public Scene {
+class PopupVolume : public DialogScene<VolumeParams> {
  public:
-  explicit PopupVolume(const MenuContext& menu) : menu_(menu) {}
-
-  void show(SceneEvent& event) override {
-    if (event.phase != ScenePhase::Did) return;
-    const auto* params = std::any_cast<VolumeParams>(&event.params);
-    if (params == nullptr) fatal("popupVolume needs its parameters.");
-    build(event.view, *params);
-  }
+  explicit PopupVolume(const MenuContext& menu) : DialogScene(kPopupVolume), menu_(menu) {}
 
  private:
-  void build(Group& view, const VolumeParams& p) {
+  void build(Group& view, const VolumeParams& p) override {
     const Scaling& l = menu_.layout();
     const double TW = l.LOCAL_TILE_W;
     value_ = storedVolume(menu_.settings());

@@ -18,12 +18,9 @@ std::unique_ptr<Group> SocialPanel::reRender() {
   auto group = std::make_unique<Group>();
   group->name = "panel";
   const double centreX = menu_.layout().LOCAL_WIDTH / 2;
-  Rect& box = group->add<Rect>(width_, height_, 12);
+  Rect& box = menuBox(*group, width_, height_);
   box.x = centreX;
   box.y = centreY_;
-  box.fill = menuHeadColour();
-  box.stroke = rgba(constants::COLORS.DARK_BLUE);
-  box.strokeWidth = 2;
   box.name = "panel box";
   fill(*group, centreY_ - 0.1 * height_, centreY_ + 0.3 * height_);
   group_ = group->refAs<Group>();

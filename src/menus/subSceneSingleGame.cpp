@@ -1,6 +1,5 @@
 #include "menus/subSceneSingleGame.h"
 
-#include "base/fatal.h"
 #include "engine/shapes.h"
 #include "foundation/backKey.h"
 #include "foundation/constants.h"
@@ -23,11 +22,7 @@ std::string orQuestion(const std::optional<int>& value) {
 }
 
 Rect& roundBox(Group& group, double width, double height, double radius) {
-  Rect& box = group.add<Rect>(width, height, radius);
-  box.fill = menuHeadColour();
-  box.stroke = rgba(constants::COLORS.DARK_BLUE);
-  box.strokeWidth = 2;
-  return box;
+  return menuBox(group, width, height, radius);
 }
 
 Rect& tapArea(Group& group, double x, double y, double width, double height) {
@@ -53,18 +48,12 @@ std::string statsText(const GameSummaryData& game) {
 }
 
 // Whether the saved game in progress can be read, and its complete flag. A missing or broken
-// file in the documents folder is outside input: it means no saved game, never a stop; a broken
-// one is recovered (kept aside and reported) before PLAY can replace it.
+// file means no saved game; a broken one is recovered before PLAY can replace it.
 std::optional<bool> readSavedGame(const MenuContext& menu, const std::string& fileName) {
-  if (fileName.empty() || !menu.files.fileExists(fileName, Base::documents)) return std::nullopt;
-  try {
-    DataGame saved;
-    saved.loadFromDocFile(menu.files, fileName);
-    return saved.getComplete();
-  } catch (const FatalError& error) {
-    menu.files.recoverDamaged(fileName, error.what(), "dropped, the game is offered afresh");
-    return std::nullopt;
-  }
+  const std::optional<DataGame> saved =
+      loadSavedGame(menu.files, fileName, "dropped, the game is offered afresh");
+  if (!saved) return std::nullopt;
+  return saved->getComplete();
 }
 
 }  // namespace

@@ -147,4 +147,17 @@ void DataGame::writeToFile(const Files& files, std::string_view fileName) const 
   files.jsonStructWrite(fileName, Base::documents, toJson());
 }
 
+std::optional<DataGame> loadSavedGame(const Files& files, std::string_view fileName,
+                                      std::string_view outcome) {
+  if (fileName.empty() || !files.fileExists(fileName, Base::documents)) return std::nullopt;
+  try {
+    DataGame saved;
+    saved.loadFromDocFile(files, fileName);
+    return saved;
+  } catch (const FatalError& error) {
+    files.recoverDamaged(fileName, error.what(), outcome);
+    return std::nullopt;
+  }
+}
+
 }  // namespace vt

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,5 +80,11 @@ class DataGame {
 // jsonFile(<path>): <reason>" when it cannot be read, "Error in json.decode(<text>): <path> is
 // not JSON" when it is not JSON.
 nlohmann::json readGameFile(const Files& files, Base base, std::string_view path);
+
+// The saved game in a documents file, or nothing when there is none or it cannot be read. A saved
+// game is outside input, so a damaged one is never a stop: it is kept aside and reported
+// (Files::recoverDamaged), `outcome` saying what becomes of the game.
+std::optional<DataGame> loadSavedGame(const Files& files, std::string_view fileName,
+                                      std::string_view outcome);
 
 }  // namespace vt

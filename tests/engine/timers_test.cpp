@@ -2,53 +2,31 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <cstddef>
+#include <functional>
+#include <utility>
 #include <vector>
 
-namespace vt {
+#include "support/timers_contract.h"
+
+namespace vt::test {
 namespace {
 
-TEST(Timers, FireAtTheirDueTimeWithTiesInSchedulingOrder) {
+// The engine's timers as the contract's clock: each advance is one step.
+struct TimersClock {
+  TimerId after(double ms, std::function<void()> fn) { return timers.after(ms, std::move(fn)); }
+  void cancel(TimerId id) { timers.cancel(id); }
+  double now() const { return timers.nowMs(); }
+  void advance(double ms) { timers.runDue(timers.nowMs() + ms); }
+  std::size_t pending() const { return timers.pendingCount(); }
   Timers timers;
-  std::vector<std::string> fired;
-  auto note = [&](std::string what) {
-    return [&, what] { fired.push_back(what + "@" + std::to_string(int(timers.nowMs()))); };
-  };
-  timers.after(50, note("b"));
-  timers.after(20, note("a"));
-  timers.after(50, note("c"));
-  timers.after(80, note("d"));
-  timers.runDue(60);
-  EXPECT_EQ(fired, (std::vector<std::string>{"a@20", "b@50", "c@50"}));
-  EXPECT_EQ(timers.nowMs(), 60);
-  timers.runDue(100);
-  EXPECT_EQ(fired.back(), "d@80");
-}
+};
 
-TEST(Timers, ZeroOrNegativeDelayRunsOnTheNextStepNeverInsideTheCall) {
-  Timers timers;
-  int runs = 0;
-  timers.after(0, [&] { ++runs; });
-  timers.after(-5, [&] { ++runs; });
-  EXPECT_EQ(runs, 0);
-  timers.runDue(0);
-  EXPECT_EQ(runs, 2);
+}  // namespace
 
-  // Made inside a step: waits for the following step, even though its due time has passed.
-  timers.after(10, [&] { timers.after(0, [&] { runs += 10; }); });
-  timers.runDue(33);
-  EXPECT_EQ(runs, 2);
-  timers.runDue(66);
-  EXPECT_EQ(runs, 12);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Timers, TimersContract, ::testing::Types<TimersClock>);
 
-TEST(Timers, TimerMadeInsideAStepFiresInThatStepWhenDueBeforeItsEnd) {
-  Timers timers;
-  std::vector<double> at;
-  timers.after(10, [&] { timers.after(10, [&] { at.push_back(timers.nowMs()); }); });
-  timers.runDue(33);
-  EXPECT_EQ(at, std::vector<double>{20});
-}
+namespace {
 
 TEST(Timers, RepeatingTimerRunsItsCountWithoutDrift) {
   Timers timers;
@@ -91,4 +69,4 @@ TEST(Timers, FrameListenersRunEachStepUntilRemoved) {
 }
 
 }  // namespace
-}  // namespace vt
+}  // namespace vt::test

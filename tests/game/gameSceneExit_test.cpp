@@ -6,23 +6,15 @@
 #include "game/gameRack.h"
 #include "game/gameScoreBoard.h"
 #include "gameSceneWorld.h"
+#include "support/engine_running.h"
 
 namespace vt {
 namespace {
 
-struct Running {
-  std::size_t timers, frameListeners, transitions, sounds;
-  bool operator==(const Running&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Running& r) {
-  return out << r.timers << " timers, " << r.frameListeners << " frame listeners, " << r.transitions
-             << " transitions, " << r.sounds << " sounds";
-}
+using test::Running;
 
 Running running(test::GameScreenWorld& w) {
-  return {w.engine.timers().pendingCount(), w.engine.timers().frameListenerCount(),
-          w.engine.transitions().count(), w.soundsPlaying()};
+  return test::running(w.engine, w.soundsPlaying());
 }
 
 TEST(GameSceneExit, LeavingTheGameLeavesNoTimerListenerTransitionOrSoundBehind) {

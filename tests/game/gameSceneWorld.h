@@ -29,6 +29,7 @@
 #include "model/staticLevelGameData.h"
 #include "model/wordCheck.h"
 #include "support/contentWidgets.h"
+#include "support/finger_input.h"
 #include "support/headlessOrOffscreen.h"
 #include "support/recordingEventLog.h"
 #include "support/tempFolder.h"
@@ -143,22 +144,9 @@ struct GameScreenWorld : GameScreenBase, ContentWidgets {
     return {tile.absCenterX, tile.absCenterY};
   }
   // A finger down on `from`, moved in steps to `to`, lifted there.
-  void drag(Point from, Point to, int steps = 5) {
-    engine.input().touch(TouchPhase::Began, from.x, from.y);
-    for (int i = 1; i <= steps; ++i) {
-      engine.input().touch(TouchPhase::Moved, from.x + (to.x - from.x) * i / steps,
-                           from.y + (to.y - from.y) * i / steps);
-    }
-    engine.input().touch(TouchPhase::Ended, to.x, to.y);
-  }
-  void tap(Point at) {
-    engine.input().touch(TouchPhase::Began, at.x, at.y);
-    engine.input().touch(TouchPhase::Ended, at.x, at.y);
-  }
-  void backKey() {
-    engine.input().key(kBackKey, KeyPhase::Down);
-    engine.input().key(kBackKey, KeyPhase::Up);
-  }
+  void drag(Point from, Point to, int steps = 5) { test::drag(engine.input(), from, to, steps); }
+  void tap(Point at) { test::tap(engine.input(), at); }
+  void backKey() { test::backKey(engine.input()); }
   Point playButton() const { return {layout.LOCAL_PLAY_X_CENTER, layout.LOCAL_PLAY_Y_CENTER}; }
   // Taps PLAY and waits for its tap handler to run the play action (100 ms).
   void tapPlay() {

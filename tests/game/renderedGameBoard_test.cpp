@@ -13,6 +13,7 @@
 #include "game/gameRack.h"
 #include "graphics/mkBack.h"
 #include "model/dataGame.h"
+#include "support/finger_input.h"
 #include "support/renderedWorld.h"
 
 namespace vt {
@@ -42,13 +43,7 @@ struct PlayScreen : test::RenderedWorld {
   void drag(int slot, int row, int col) {
     const Point from = rack.slotCentre(slot);
     const GameCell& cell = grid.getTile(row, col);
-    auto& input = engine.input();
-    input.touch(TouchPhase::Began, from.x, from.y);
-    for (int i = 1; i <= 5; ++i) {
-      input.touch(TouchPhase::Moved, from.x + (cell.absCenterX - from.x) * i / 5,
-                  from.y + (cell.absCenterY - from.y) * i / 5);
-    }
-    input.touch(TouchPhase::Ended, cell.absCenterX, cell.absCenterY);
+    test::drag(engine.input(), from, {cell.absCenterX, cell.absCenterY}, 5);
   }
 
   // Draws the frame and saves it; gives a surface to probe.

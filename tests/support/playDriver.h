@@ -24,6 +24,7 @@
 #include "foundation/scaling.h"
 #include "game/gameScene.h"
 #include "model/dataGame.h"
+#include "support/finger_input.h"
 
 namespace vt::test {
 
@@ -57,23 +58,10 @@ class PlayDriver {
 
   void wait(double ms) { engine_.advance(ms); }
 
-  void tapAt(Point at) {
-    engine_.input().touch(TouchPhase::Began, at.x, at.y);
-    engine_.input().touch(TouchPhase::Ended, at.x, at.y);
-  }
+  void tapAt(Point at) { test::tap(engine_.input(), at); }
   // A finger down on `from`, moved in steps to `to`, lifted there.
-  void drag(Point from, Point to, int steps = 5) {
-    engine_.input().touch(TouchPhase::Began, from.x, from.y);
-    for (int i = 1; i <= steps; ++i) {
-      engine_.input().touch(TouchPhase::Moved, from.x + (to.x - from.x) * i / steps,
-                            from.y + (to.y - from.y) * i / steps);
-    }
-    engine_.input().touch(TouchPhase::Ended, to.x, to.y);
-  }
-  void backKey() {
-    engine_.input().key(kBackKey, KeyPhase::Down);
-    engine_.input().key(kBackKey, KeyPhase::Up);
-  }
+  void drag(Point from, Point to, int steps = 5) { test::drag(engine_.input(), from, to, steps); }
+  void backKey() { test::backKey(engine_.input()); }
 
   // The shown text object with this text (in any case: the menu fonts show capitals) whose
   // middle lies on the screen: the first

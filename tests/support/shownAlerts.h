@@ -8,6 +8,7 @@
 
 #include "engine/bitmap_text.h"
 #include "engine/engine.h"
+#include "support/finger_input.h"
 
 namespace vt::test {
 
@@ -51,8 +52,7 @@ inline bool tapAlertButton(Engine& engine, const std::string& label) {
     if (!box) return false;
     const double x = box->x + box->width / 2;
     const double y = box->y + box->height / 2;
-    engine.input().touch(TouchPhase::Began, x, y, 0);
-    engine.input().touch(TouchPhase::Ended, x, y, 0);
+    tap(engine.input(), {x, y});
     return true;
   }
   return false;

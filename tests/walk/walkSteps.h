@@ -23,6 +23,7 @@
 #include "menus/frontScreen.h"
 #include "model/dynamicLevelGameData.h"
 #include "model/staticLevelGameData.h"
+#include "support/engine_running.h"
 #include "support/recordingEventLog.h"
 #include "walkWorld.h"
 
@@ -31,19 +32,6 @@ namespace vt::test {
 inline unsigned envOr(const char* name, unsigned fallback) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != 0 ? static_cast<unsigned>(std::stoul(value)) : fallback;
-}
-
-// What runs on the engine: timers, frame listeners, transitions.
-struct Running {
-  std::size_t timers = 0, frameListeners = 0, transitions = 0;
-  bool operator==(const Running&) const = default;
-};
-inline std::ostream& operator<<(std::ostream& out, const Running& r) {
-  return out << r.timers << " timers, " << r.frameListeners << " frame listeners, " << r.transitions
-             << " transitions";
-}
-inline Running running(Engine& e) {
-  return {e.timers().pendingCount(), e.timers().frameListenerCount(), e.transitions().count()};
 }
 
 // Counts the steps of a walk and keeps the last few, so that a failure names its seed (and the

@@ -14,6 +14,7 @@
 #include "menus/frontScreen.h"
 #include "model/dynamicLevelGameData.h"
 #include "model/staticLevelGameData.h"
+#include "support/engine_running.h"
 #include "support/tempFolder.h"
 #include "walkWorld.h"
 
@@ -228,17 +229,9 @@ TEST(Walk, VolumeAndVoiceChangedInSettingsHoldOnTheNextStart) {
 }
 
 // What runs on the engine: timers, frame listeners, transitions, sounds.
-struct Running {
-  std::size_t timers, frameListeners, transitions, sounds;
-  bool operator==(const Running&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Running& r) {
-  return out << r.timers << " timers, " << r.frameListeners << " frame listeners, " << r.transitions
-             << " transitions, " << r.sounds << " sounds";
-}
+using test::Running;
 Running running(WalkWorld& w) {
-  return {w.engine.timers().pendingCount(), w.engine.timers().frameListenerCount(),
-          w.engine.transitions().count(), w.host.headless->audio.playing()};
+  return test::running(w.engine, w.host.headless->audio.playing());
 }
 
 // The finger plays every shipped game to its end by the catalogue's best example, each
