@@ -1,5 +1,6 @@
 #include "model/dataGame.h"
 
+#include <array>
 #include <cmath>
 
 #include "base/fatal.h"
@@ -41,6 +42,102 @@ Letter letterOf(const json& square, int row, int col, std::string_view path) {
     fatal("Bad letter at " + std::to_string(row) + "," + std::to_string(col) + at(path));
   }
   return found->get_ref<const std::string&>()[0];
+}
+
+// A reader of plainly written game files: every step either takes its token or fails, and a
+// failure sends the text to the full parser.
+class PlainReader {
+ public:
+  explicit PlainReader(std::string_view text) : text_(text) {}
+
+  bool atEnd() {
+    blanks();
+    return at_ == text_.size();
+  }
+  bool take(char c) {
+    blanks();
+    if (at_ >= text_.size() || text_[at_] != c) return false;
+    ++at_;
+    return true;
+  }
+  bool word(std::string_view literal) {
+    blanks();
+    if (text_.substr(at_, literal.size()) != literal) return false;
+    at_ += literal.size();
+    return true;
+  }
+  // A string of printable ASCII without escapes.
+  bool string(std::string_view& out) {
+    if (!take('"')) return false;
+    const std::size_t begin = at_;
+    while (at_ < text_.size()) {
+      const auto c = static_cast<unsigned char>(text_[at_]);
+      if (c == '"') {
+        out = text_.substr(begin, at_ - begin);
+        ++at_;
+        return true;
+      }
+      if (c < 0x20 || c >= 0x7F || c == '\\') return false;
+      ++at_;
+    }
+    return false;
+  }
+  bool letter(char& out) {
+    std::string_view text;
+    if (!string(text) || text.size() != 1) return false;
+    out = text[0];
+    return true;
+  }
+  // 0, or a whole number of at most nine digits without a leading zero, maybe negative.
+  bool number(int& out) {
+    blanks();
+    const bool negative = at_ < text_.size() && text_[at_] == '-';
+    if (negative) ++at_;
+    const std::size_t begin = at_;
+    long long value = 0;
+    while (at_ < text_.size() && at_ - begin <= 9 && text_[at_] >= '0' && text_[at_] <= '9') {
+      value = value * 10 + (text_[at_++] - '0');
+    }
+    const std::size_t digits = at_ - begin;
+    if (digits == 0 || digits > 9 || (text_[begin] == '0' && (digits > 1 || negative))) {
+      return false;
+    }
+    if (at_ < text_.size() && (text_[at_] == '.' || text_[at_] == 'e' || text_[at_] == 'E')) {
+      return false;
+    }
+    out = static_cast<int>(negative ? -value : value);
+    return true;
+  }
+  // Reads an object's members, calling member(key) for each; member reads the value. A key met
+  // twice fails, through the seen bits member keeps.
+  template <class Member>
+  bool object(Member&& member) {
+    if (!take('{')) return false;
+    if (take('}')) return true;
+    do {
+      std::string_view key;
+      if (!string(key) || !take(':') || !member(key)) return false;
+    } while (take(','));
+    return take('}');
+  }
+
+ private:
+  void blanks() {
+    while (at_ < text_.size() &&
+           (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t')) {
+      ++at_;
+    }
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+// Takes a key once: false for a key already seen.
+bool once(unsigned& seen, unsigned bit) {
+  if ((seen & bit) != 0) return false;
+  seen |= bit;
+  return true;
 }
 
 }  // namespace
@@ -119,6 +216,109 @@ void DataGame::loadFromJson(const json& game, std::string_view path) {
                 letterOf(square, row, col, path));
     }
   }
+}
+
+bool DataGame::loadPlainText(std::string_view text, PlainNumbers& numbers) {
+  PlainReader in(text);
+  struct Square {
+    int type = 0;
+    int scoring = 0;
+    Letter letter;
+  };
+  std::array<Square, GRID_WIDTH * GRID_HEIGHT> squares;
+  std::vector<char> queue;
+  PlainNumbers found;
+  std::string_view name;
+  std::optional<int> moves;
+  bool complete = false;
+  bool board = false;
+
+  auto square = [&](Square& into) {
+    unsigned seen = 0;
+    return in.object([&](std::string_view key) {
+      if (key == "type") return once(seen, 1) && in.number(into.type);
+      if (key == "scoring") return once(seen, 2) && in.number(into.scoring);
+      if (key == "letter") {
+        char letter = 0;
+        if (!once(seen, 4)) return false;
+        if (in.word("null")) return true;
+        if (!in.letter(letter)) return false;
+        into.letter = letter;
+        return true;
+      }
+      return false;
+    }) && (seen & 3) == 3;
+  };
+  auto grid = [&] {
+    if (!in.take('[')) return false;
+    for (int row = 0; row < GRID_HEIGHT; ++row) {
+      if ((row > 0 && !in.take(',')) || !in.take('[')) return false;
+      for (int col = 0; col < GRID_WIDTH; ++col) {
+        if ((col > 0 && !in.take(',')) || !square(squares[row * GRID_WIDTH + col])) return false;
+      }
+      if (!in.take(']')) return false;
+    }
+    return in.take(']');
+  };
+  auto letters = [&] {
+    if (!in.take('[')) return false;
+    if (in.take(']')) return true;
+    do {
+      char letter = 0;
+      if (!in.letter(letter)) return false;
+      queue.push_back(letter);
+    } while (in.take(','));
+    return in.take(']');
+  };
+  auto sg = [&] {
+    unsigned seen = 0;
+    return in.object([&](std::string_view key) {
+      if (key == "letters") return once(seen, 1) && letters();
+      if (key == "sgrid") return once(seen, 2) && grid();
+      return false;
+    }) && seen == 3;
+  };
+  auto count = [&](std::optional<int>& into) {
+    int value = 0;
+    if (into || !in.number(value)) return false;
+    into = value;
+    return true;
+  };
+  unsigned seen = 0;
+  const bool plain = in.object([&](std::string_view key) {
+    if (key == "name") return once(seen, 1) && in.string(name);
+    if (key == "complete") {
+      if (!once(seen, 2)) return false;
+      if (in.word("true")) return complete = true;
+      return in.word("false");
+    }
+    if (key == "sg") return once(seen, 4) && (board = sg());
+    if (key == "moves") return count(moves);
+    if (key == "score") return count(found.score);
+    if (key == "level") return count(found.level);
+    if (key == "solutions") return count(found.solutions);
+    if (key == "hiScore") return count(found.hiScore);
+    if (key == "loScore") return count(found.loScore);
+    if (key == "quickest") return count(found.quickest);
+    return false;
+  });
+  if (!plain || !in.atEnd() || !board || (moves && (*moves < 0 || *moves > MOST_MOVES))) {
+    return false;
+  }
+
+  found.named = (seen & 1) != 0;
+  if (found.named) name_ = std::string(name);
+  if (moves) moves_ = *moves;
+  if (complete) complete_ = true;
+  letters_ = std::move(queue);
+  for (int row = 1; row <= GRID_HEIGHT; ++row) {
+    for (int col = 1; col <= GRID_WIDTH; ++col) {
+      const Square& s = squares[(row - 1) * GRID_WIDTH + (col - 1)];
+      grid_.set(row, col, s.type, s.scoring, s.letter);
+    }
+  }
+  numbers = found;
+  return true;
 }
 
 json DataGame::toJson() const {

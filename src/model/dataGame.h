@@ -65,6 +65,19 @@ class DataGame {
   void loadFromJson(const nlohmann::json& game, std::string_view path);
   nlohmann::json toJson() const;
 
+  // The numbers a catalogue game file may hold beside its record.
+  struct PlainNumbers {
+    bool named = false;
+    std::optional<int> score, level, solutions, hiScore, loScore, quickest;
+  };
+  // Loads a game file written plainly, straight from its text, as decoding it and loadFromJson
+  // would, except that the score is only read into numbers. Plainly is: JSON of known keys,
+  // each once, whole numbers of at most nine digits, a name and one-byte letters of printable
+  // ASCII without escapes, a board of exactly 7 rows of 7 squares, the moves in range. Any other
+  // text gives false and leaves the record as it was: it goes through the full parser and
+  // loadFromJson, which judge it and word any error.
+  bool loadPlainText(std::string_view text, PlainNumbers& numbers);
+
   bool operator==(const DataGame&) const = default;
 
  private:

@@ -82,12 +82,12 @@ std::optional<int> scoreInName(std::string_view name) {
   return std::nullopt;
 }
 
-// A game record of the catalogue, read with one open of the file. It stops with the very
-// messages of readGameFile; the reason for a failed read (missing, outside the folder or
+// The text of a game record of the catalogue, read with one open of the file. It stops with the
+// very messages of readGameFile; the reason for a failed read (missing, outside the folder or
 // unreadable) is looked up only when the read fails, and a missing file gives missingText.
-json readCatalogueGame(const Files& files, const std::string& path,
-                       const std::string& missingText) {
-  const ReadResult read = files.jsonFileRead(path, Base::resource);
+std::string readCatalogueText(const Files& files, const std::string& path,
+                              const std::string& missingText) {
+  ReadResult read = files.jsonFileRead(path, Base::resource);
   if (!read.text) {
     if (!files.pathFor(path, Base::resource)) {
       fatal(missingText + ": the path leaves the resource folder");
@@ -95,9 +95,14 @@ json readCatalogueGame(const Files& files, const std::string& path,
     if (!files.fileExists(path)) fatal(missingText);
     fatal("Error in jsonFile(" + path + "): " + read.error);
   }
-  json decoded = parseJsonText(*read.text);
+  return std::move(*read.text);
+}
+
+// A record's text decoded, with readGameFile's message when it is not JSON.
+json decodeCatalogueGame(const std::string& text, const std::string& path) {
+  json decoded = parseJsonText(text);
   if (decoded.is_discarded()) {
-    fatal("Error in json.decode(" + controlsAsBlanks(*read.text) + "): " + path + " is not JSON");
+    fatal("Error in json.decode(" + controlsAsBlanks(text) + "): " + path + " is not JSON");
   }
   return decoded;
 }
@@ -210,15 +215,22 @@ StaticLevelGameData::GameEntry StaticLevelGameData::buildGame(const std::string&
     const std::string resourcePath = folder + "/" + file;
     // The file is loaded as a game record first; its score is then checked under its own
     // message, so the record's loader is not the one to judge it.
-    json example = readCatalogueGame(files_, resourcePath, "No grid at: " + resourcePath);
-    json score;
-    if (example.is_object() && example.contains("score")) {
-      score = std::move(example["score"]);
-      example.erase("score");
-    }
+    const std::string text = readCatalogueText(files_, resourcePath, "No grid at: " + resourcePath);
     DataGame board;
-    board.loadFromJson(example, resourcePath);
-    const std::optional<int> fileScore = jsonInt(score);
+    DataGame::PlainNumbers numbers;
+    std::optional<int> fileScore;
+    if (board.loadPlainText(text, numbers)) {
+      fileScore = numbers.score;
+    } else {
+      json example = decodeCatalogueGame(text, resourcePath);
+      json score;
+      if (example.is_object() && example.contains("score")) {
+        score = std::move(example["score"]);
+        example.erase("score");
+      }
+      board.loadFromJson(example, resourcePath);
+      fileScore = jsonInt(score);
+    }
     if (!fileScore) fatal("No internal score found in " + named);
     if (*nameScore != *fileScore) {
       fatal("Score missmatch: filename(" + std::to_string(*nameScore) + ") inside(" +
@@ -241,26 +253,44 @@ StaticLevelGameData::GameEntry StaticLevelGameData::buildGame(const std::string&
   const bool computed = !computedFiles.empty();
   const std::string mainPath = folder + "/" + (computed ? computedFiles : uncomputedFiles).front();
   const std::string inMain = " (" + mainPath + ")";
-  const json main = readCatalogueGame(files_, mainPath, "No file" + inMain);
-  if (!main.is_object() || !main.contains("name")) fatal("Fail, no game name" + inMain);
-  if (!main.contains("level")) fatal("Fail, no difficulty level" + inMain);
-  if (!main.contains("quickest")) fatal("Fail, no move target" + inMain);
-  if (!main.contains("hiScore")) fatal("Fail, no GS target" + inMain);
-  const std::optional<int> hiScore = jsonInt(main["hiScore"]);
-  if (!hiScore) fatal("Fail, GS target is not a number" + inMain);
-  const std::optional<int> moveTarget = jsonInt(main["quickest"]);
-  if (!moveTarget) fatal("Fail, move target is not a number" + inMain);
-
+  const std::string mainText = readCatalogueText(files_, mainPath, "No file" + inMain);
   GameSummaryData& summary = entry.summary;
-  summary.game.loadFromJson(main, mainPath);
-  summary.displayName = summary.game.getName();
-  summary.difficulty = numberField(main, "level");
   summary.computed = computed;
-  if (computed) {
-    summary.solutions = numberField(main, "solutions");
-    summary.hiscore = hiScore;
-    summary.loscore = numberField(main, "loScore");
+  std::optional<int> hiScore;
+  std::optional<int> moveTarget;
+  DataGame::PlainNumbers numbers;
+  const bool plain = summary.game.loadPlainText(mainText, numbers) && numbers.named &&
+                     numbers.level && numbers.quickest && numbers.hiScore &&
+                     (!numbers.score || (*numbers.score >= 0 && *numbers.score <= MOST_SCORE));
+  if (plain) {
+    if (numbers.score) summary.game.setScore(*numbers.score);
+    hiScore = numbers.hiScore;
+    moveTarget = numbers.quickest;
+    summary.difficulty = numbers.level;
+    if (computed) {
+      summary.solutions = numbers.solutions;
+      summary.loscore = numbers.loScore;
+    }
+  } else {
+    summary.game = DataGame();
+    const json main = decodeCatalogueGame(mainText, mainPath);
+    if (!main.is_object() || !main.contains("name")) fatal("Fail, no game name" + inMain);
+    if (!main.contains("level")) fatal("Fail, no difficulty level" + inMain);
+    if (!main.contains("quickest")) fatal("Fail, no move target" + inMain);
+    if (!main.contains("hiScore")) fatal("Fail, no GS target" + inMain);
+    hiScore = jsonInt(main["hiScore"]);
+    if (!hiScore) fatal("Fail, GS target is not a number" + inMain);
+    moveTarget = jsonInt(main["quickest"]);
+    if (!moveTarget) fatal("Fail, move target is not a number" + inMain);
+    summary.game.loadFromJson(main, mainPath);
+    summary.difficulty = numberField(main, "level");
+    if (computed) {
+      summary.solutions = numberField(main, "solutions");
+      summary.loscore = numberField(main, "loScore");
+    }
   }
+  summary.displayName = summary.game.getName();
+  if (computed) summary.hiscore = hiScore;
   summary.moveTarget = *moveTarget;
   summary.gameFilePath = mainPath;
 
