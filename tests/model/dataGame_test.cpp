@@ -134,5 +134,67 @@ TEST_F(GameFile, BadFilesAreFatalWithTheirMessage) {
   VT_EXPECT_FATAL(game.writeToFile(files, ""), "No filename");
 }
 
+// The plain reader takes what the game writes, spaced or not, and loads it as the full path
+// does, the score aside; any other form is left to the full path, with the record untouched.
+TEST(PlainGameText, LoadsWrittenRecordsAndLeavesOtherFormsToTheFullParser) {
+  DataGame written;
+  written.getGrid() = test::boardFrom(
+      {"r.A....", ".g.....", "..B....", "...#...", "...._..", "x....%.", "......b"});
+  written.setLetters({'Q', 'U', 'Z'});
+  written.setMoves(7);
+  written.setComplete(true);
+  written.setScore(55);
+  nlohmann::json main = written.toJson();
+  main.update({{"level", 12}, {"hiScore", 90}, {"quickest", 3}});
+  for (const std::string& text : {main.dump(), main.dump(2)}) {
+    DataGame plain;
+    DataGame::PlainNumbers numbers;
+    ASSERT_TRUE(plain.loadPlainText(text, numbers)) << text;
+    DataGame full;
+    nlohmann::json withoutScore = main;
+    withoutScore.erase("score");
+    full.loadFromJson(withoutScore, "full");
+    EXPECT_EQ(plain, full);
+    EXPECT_TRUE(numbers.named);
+    EXPECT_EQ(numbers.score, 55);
+    EXPECT_EQ(numbers.level, 12);
+    EXPECT_EQ(numbers.hiScore, 90);
+    EXPECT_EQ(numbers.quickest, 3);
+    EXPECT_EQ(numbers.solutions, std::nullopt);
+  }
+
+  const std::string text = main.dump();
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string changed = text;
+    changed.replace(changed.find(from), from.size(), to);
+    return changed;
+  };
+  const std::string grid = R"("sgrid":[)";
+  const std::string row =
+      text.substr(text.find(grid) + grid.size(),
+                  text.find(']', text.find(grid)) + 1 - text.find(grid) - grid.size());
+  for (const std::string& other : {
+           replaced(R"("moves":7)", R"("moves":7.0)"),
+           replaced(R"("moves":7)", R"("moves":07)"),
+           replaced(R"("moves":7)", R"("moves":50)"),
+           replaced(R"("level":12)", R"("level":"12")"),
+           replaced(R"("level":12)", R"("level":1234567890)"),
+           replaced(R"("level":12)", R"("level":12,"level":13)"),
+           replaced(R"("level":12)", R"("extra":12)"),
+           replaced(R"("name":")", R"("name":"\u0041)"),
+           replaced(R"("complete":true)", R"("complete":1)"),
+           replaced(R"(["Q")", R"(["QQ")"),
+           replaced(R"("type":)", R"("kind":)"),
+           replaced(grid, grid + row + ","),
+           text + "x",
+           text.substr(0, text.size() - 1),
+       }) {
+    DataGame plain;
+    DataGame::PlainNumbers numbers;
+    EXPECT_FALSE(plain.loadPlainText(other, numbers)) << other;
+    EXPECT_EQ(plain, DataGame());
+  }
+}
+
 }  // namespace
 }  // namespace vt
