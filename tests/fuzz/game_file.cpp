@@ -14,7 +14,7 @@ namespace {
 bool sameNumber(const nlohmann::json& game, const char* key, const std::optional<int>& plain) {
   const auto found = game.find(key);
   if (found == game.end()) return !plain;
-  return plain && jsonInt(*found) == plain;
+  return plain && vt::jsonInt(*found) == plain;
 }
 
 void checkPlainReader(std::string_view text) {
