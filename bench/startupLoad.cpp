@@ -73,21 +73,21 @@ void compareWithRead(benchmark::State& state, const std::vector<fs::path>& paths
   double loadTime = 0;
   size_t bytes = 0;
   // The stream's growing buffers leave the allocator trimmed, and whatever runs next pays fresh
-  // page faults for its first large buffer; an untimed read takes them, so that the sized read
-  // and the load each meet the heap the other left.
+  // page faults for its first large buffer; an untimed read after the stream takes them, so that
+  // the sized read and the load each meet the heap the other left.
   for (auto _ : state) {
     const auto start = Clock::now();
+    for (const fs::path& path : paths) bytes += readBytes(path).size();
+    const auto read = Clock::now();
     for (const fs::path& path : paths) benchmark::DoNotOptimize(streamBytes(path).size());
     const auto streamed = Clock::now();
     for (const fs::path& path : paths) benchmark::DoNotOptimize(readBytes(path).size());
     const auto warmed = Clock::now();
-    for (const fs::path& path : paths) bytes += readBytes(path).size();
-    const auto read = Clock::now();
     load();
     const auto loaded = Clock::now();
-    streamTime += seconds(streamed - start);
-    readTime += seconds(read - warmed);
-    loadTime += seconds(loaded - read);
+    readTime += seconds(read - start);
+    streamTime += seconds(streamed - read);
+    loadTime += seconds(loaded - warmed);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["read_ms"] = readTime / n * 1e3;
