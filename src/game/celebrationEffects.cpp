@@ -249,14 +249,55 @@ double CelebrationEffects::BasicTile(const std::string& variant, double delay, G
   return 3500;
 }
 
+void CelebrationEffects::spawnFalling(const FallStagger& stagger, int i,
+                                      std::unique_ptr<DisplayObject> made, Point from,
+                                      FallMoves moves) {
+  DisplayObject& o = stagger.group.insert(std::move(made));
+  o.x = from.x;
+  o.y = from.y;
+  const std::string tag = stagger.base + "_" + std::to_string(i);
+  auto handle = stagger.store.add(tag, {.object = o.ref()});
+  Ref<DisplayObject> ref = o.ref();
+  atStart(engine(), o, tag, stagger.delay + (i - 1) * stagger.gap, shown(),
+          [ref, tag, handle, moves = std::move(moves)] {
+            handle.on();
+            DisplayObject* p = ref.get();
+            if (p == nullptr) return;
+            moves(*p, tag, handle);
+          });
+}
+
+std::unique_ptr<DisplayObject> CelebrationEffects::fallingTile(const std::string& variant) {
+  const Scaling& l = ctx_.layout;
+  auto made = tile(variant, 1.1 * l.LOCAL_TILE_W, 1.1 * l.LOCAL_TILE_H);
+  made->rotation = 45;
+  return made;
+}
+
+std::unique_ptr<DisplayObject> CelebrationEffects::rocketFigure(bool right) {
+  const Scaling& l = ctx_.layout;
+  const double TH = l.LOCAL_TILE_H;
+  auto holder = std::make_unique<Group>();
+  if (engine().supportsFillEffects()) {
+    auto halo =
+        std::make_unique<EffectCircle>(engine().timers(), 2.5 * TH, FillEffect::LenticularHalo, 1);
+    holder->insert(std::move(halo));
+  }
+  const std::string side = right ? "40_right_wr" : "40_left_wr";
+  holder->insert(figure({side + "1", side + "2", side + "3"}, false, l.LOCAL_TILE_W, 5.0 / 3 * TH));
+  holder->alpha = 0;
+  holder->name = "rocketFigure";
+  return holder;
+}
+
 double CelebrationEffects::FallingUp(const std::string& variant, int count, double delay,
                                      Group* group, AnimationStore* store) {
   checkArgs(variant, group, store);
   count = std::max(count, 1);
   const Scaling& l = ctx_.layout;
-  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
+  const double TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
   const bool gs = variant == "GS";
-  const double figureW = TW, figureH = 5.0 / 3 * TH;
+  const double figureH = 5.0 / 3 * TH;
   const double m = 1.6 * figureH;
   const double startY = H + m, endY = -m;
   const double a = draw(engine(), W / 4);
@@ -266,57 +307,85 @@ double CelebrationEffects::FallingUp(const std::string& variant, int count, doub
   const double angle = right ? 359 : -359;
   const double gap = 500 + 500.0 / count;
   const int objects = count + (gs ? 1 : 0);
-  const std::string base = store->tag("RISE");
+  const FallStagger stagger{store->tag("RISE"), delay, gap, *group, *store};
 
   for (int i = 1; i <= objects; ++i) {
     const bool isFigure = gs && i == 1;
-    std::unique_ptr<DisplayObject> made;
-    if (isFigure) {
-      auto holder = std::make_unique<Group>();
-      if (engine().supportsFillEffects()) {
-        auto halo = std::make_unique<EffectCircle>(engine().timers(), 2.5 * TH,
-                                                   FillEffect::LenticularHalo, 1);
-        holder->insert(std::move(halo));
-      }
-      const std::string side = right ? "40_right_wr" : "40_left_wr";
-      holder->insert(figure({side + "1", side + "2", side + "3"}, false, figureW, figureH));
-      holder->alpha = 0;
-      holder->name = "rocketFigure";
-      made = std::move(holder);
-    } else {
-      made = tile(variant, 1.1 * TW, 1.1 * TH);
-      made->rotation = 45;
-    }
-    DisplayObject& o = group->insert(std::move(made));
-    o.x = startX;
-    o.y = startY;
-    const std::string tag = base + "_" + std::to_string(i);
-    auto handle = store->add(tag, {.object = o.ref()});
-    Ref<DisplayObject> ref = o.ref();
-    atStart(engine(), o, tag, delay + (i - 1) * gap, shown(),
-            [this, ref, tag, handle, endX, endY, angle, isFigure, store] {
-              handle.on();
-              DisplayObject* p = ref.get();
-              if (p == nullptr) return;
-              Transitions& tr = engine().transitions();
-              tr.to(*p, {.y = endY},
-                    {.time = 5000, .easing = Easing::InSine, .tag = tag, .onComplete = [handle] {
-                       handle.complete();
-                     }});
-              tr.to(*p, {.x = endX}, {.time = 5000, .easing = Easing::OutInCirc, .tag = tag});
-              if (isFigure) {
-                const std::string soundTag = tag + "_S";
-                auto stopOwn = stopOwnAction();
-                auto sound = store->add(soundTag, {.softAlways = stopOwn, .hard = stopOwn});
-                sound.on();
-                playFor(*store, soundTag, soundTag, "sounds/takeoff.mp3", 5000, 500, 500,
-                        [sound] { sound.complete(); });
-              } else {
-                spin(ref, tag, angle, 1000);
-              }
-            });
+    spawnFalling(
+        stagger, i, isFigure ? rocketFigure(right) : fallingTile(variant), {startX, startY},
+        [this, endX, endY, angle, isFigure, store](DisplayObject& p, const std::string& tag,
+                                                   AnimationStore::Handle handle) {
+          Transitions& tr = engine().transitions();
+          tr.to(p, {.y = endY},
+                {.time = 5000, .easing = Easing::InSine, .tag = tag, .onComplete = [handle] {
+                   handle.complete();
+                 }});
+          tr.to(p, {.x = endX}, {.time = 5000, .easing = Easing::OutInCirc, .tag = tag});
+          if (isFigure) {
+            const std::string soundTag = tag + "_S";
+            auto stopOwn = stopOwnAction();
+            auto sound = store->add(soundTag, {.softAlways = stopOwn, .hard = stopOwn});
+            sound.on();
+            playFor(*store, soundTag, soundTag, "sounds/takeoff.mp3", 5000, 500, 500,
+                    [sound] { sound.complete(); });
+          } else {
+            spin(p.ref(), tag, angle, 1000);
+          }
+        });
   }
   return objects * gap + 5000;
+}
+
+double CelebrationEffects::fallStartX(const std::vector<double>& taken) {
+  const Scaling& l = ctx_.layout;
+  const double TW = l.LOCAL_TILE_W, W = l.LOCAL_WIDTH;
+  double x = 0;
+  for (int tries = 0; tries < kPickerTries; ++tries) {
+    x = 2 * TW + draw(engine(), W - 4 * TW);
+    const std::size_t from = taken.size() > 6 ? taken.size() - 6 : 0;
+    const bool clear = std::none_of(taken.begin() + static_cast<std::ptrdiff_t>(from), taken.end(),
+                                    [&](double p) { return std::abs(x - p) < TW / 2; });
+    if (clear) break;
+  }
+  return x;
+}
+
+CelebrationEffects::Parachutist CelebrationEffects::parachutist(bool left) {
+  const Scaling& l = ctx_.layout;
+  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H;
+  auto holder = std::make_unique<Group>();
+  if (engine().supportsFillEffects()) {
+    holder->insert(
+        std::make_unique<EffectCircle>(engine().timers(), 3 * TH, FillEffect::LenticularHalo, 1));
+  }
+  DisplayObject& faller = holder->insert(
+      figure({left ? "40_left_fvt3" : "40_right_fvt3"}, true, 2.0 / 3 * TW, 4.0 / 3 * TH));
+  const std::string chuteSide = left ? "40_right_wp" : "40_left_wp";
+  auto chuteSprite = ctx_.gsi.getSprite({chuteSide + "1", chuteSide + "2", chuteSide + "3"}, 300,
+                                        1000, LoopDirection::Bounce, 4.0 / 3 * TW, 2 * TH);
+  chuteSprite->visible = false;
+  Sprite& chute = holder->insert(std::move(chuteSprite));
+  holder->alpha = 0;
+  holder->name = "parachuteFigure";
+  Ref<DisplayObject> fallerRef = faller.ref();
+  Ref<Sprite> chuteRef = chute.refAs<Sprite>();
+  return {std::move(holder), fallerRef, chuteRef};
+}
+
+void CelebrationEffects::parachuteSounds(AnimationStore& store, const std::string& tag,
+                                         double fallMs, double driftMs) {
+  const std::string soundTag = tag + "_S";
+  auto stopOwn = stopOwnAction();
+  auto sound = store.add(soundTag, {.softAlways = stopOwn, .hard = stopOwn});
+  sound.on();
+  AnimationStore* s = &store;
+  playFor(store, soundTag, soundTag, "sounds/wee.mp3", fallMs, 500, 50, [=, this] {
+    playFor(*s, soundTag, soundTag + "P", "sounds/para_sound.mp3", soundMs("sounds/para_sound.mp3"),
+            0, 0, [=, this] {
+              playFor(*s, soundTag, soundTag + "L", "sounds/lol.mp3", driftMs, 0, 1000,
+                      [sound] { sound.complete(); });
+            });
+  });
 }
 
 double CelebrationEffects::FallingDown(const std::string& variant, int count, double delay,
@@ -324,125 +393,71 @@ double CelebrationEffects::FallingDown(const std::string& variant, int count, do
   checkArgs(variant, group, store);
   count = std::max(count, 1);
   const Scaling& l = ctx_.layout;
-  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
+  const double TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
   const bool gs = variant == "GS";
-  const double fallW = 2.0 / 3 * TW, fallH = 4.0 / 3 * TH;
-  const double chuteW = 4.0 / 3 * TW, chuteH = 2 * TH;
+  const double chuteH = 2 * TH;
   const double m = 1.6 * chuteH;
   const double y0 = -m, y1 = H + m;
   constexpr double F = 5000;
   const double gap = 500 + 500.0 / count;
   const int objects = count + (gs ? 1 : 0);
 
-  // Start places: a new one keeps half a tile from the last six taken. The tries are bounded,
-  // so a crowded screen still gives a place.
-  std::vector<double> remembered;
-  auto startX = [&] {
-    double x = 0;
-    for (int tries = 0; tries < kPickerTries; ++tries) {
-      x = 2 * TW + draw(engine(), W - 4 * TW);
-      const std::size_t from = remembered.size() > 6 ? remembered.size() - 6 : 0;
-      const bool clear =
-          std::none_of(remembered.begin() + static_cast<std::ptrdiff_t>(from), remembered.end(),
-                       [&](double p) { return std::abs(x - p) < TW / 2; });
-      if (clear) break;
-    }
-    remembered.push_back(x);
-    return x;
-  };
-
+  // The wind, and the start places: each place drawn moves the wind a little.
   double w = 0.1 * W + draw(engine(), 0.2 * W);
   if (coin(engine())) w = -w;
   const bool left = w < 0;
   const double angle = left ? -359 : 359;
   std::vector<double> xs;
   for (int i = 0; i < objects; ++i) {
-    xs.push_back(startX());
+    xs.push_back(fallStartX(xs));
     w += draw(engine(), 12) - 6;
   }
-  const std::string base = store->tag("FALL");
+  const FallStagger stagger{store->tag("FALL"), delay, gap, *group, *store};
 
   for (int i = 1; i <= objects; ++i) {
     const bool isFigure = gs && i == objects;
     const double x = xs[static_cast<std::size_t>(i - 1)];
-    const std::string tag = base + "_" + std::to_string(i);
-    const double at = delay + (i - 1) * gap;
     if (!isFigure) {
-      DisplayObject& o = group->insert(tile(variant, 1.1 * TW, 1.1 * TH));
-      o.rotation = 45;
-      o.x = x;
-      o.y = y0;
-      auto handle = store->add(tag, {.object = o.ref()});
-      Ref<DisplayObject> ref = o.ref();
-      atStart(engine(), o, tag, at, shown(), [this, ref, tag, handle, x, w, y1, angle] {
-        handle.on();
-        DisplayObject* p = ref.get();
-        if (p == nullptr) return;
-        engine().transitions().to(
-            *p, {.x = x + w, .y = y1},
-            {.time = F, .tag = tag, .onComplete = [handle] { handle.complete(); }});
-        spin(ref, tag, angle, 1000);
-      });
+      spawnFalling(stagger, i, fallingTile(variant), {x, y0},
+                   [this, x, w, y1, angle](DisplayObject& p, const std::string& tag,
+                                           AnimationStore::Handle handle) {
+                     engine().transitions().to(
+                         p, {.x = x + w, .y = y1},
+                         {.time = F, .tag = tag, .onComplete = [handle] { handle.complete(); }});
+                     spin(p.ref(), tag, angle, 1000);
+                   });
       continue;
     }
     // The parachutist: falls, opens the chute part of the way down, drifts back against the
     // wind to the bottom.
-    auto holder = std::make_unique<Group>();
-    if (engine().supportsFillEffects()) {
-      holder->insert(
-          std::make_unique<EffectCircle>(engine().timers(), 3 * TH, FillEffect::LenticularHalo, 1));
-    }
-    DisplayObject& faller =
-        holder->insert(figure({left ? "40_left_fvt3" : "40_right_fvt3"}, true, fallW, fallH));
-    const std::string chuteSide = left ? "40_right_wp" : "40_left_wp";
-    auto chuteSprite = ctx_.gsi.getSprite({chuteSide + "1", chuteSide + "2", chuteSide + "3"}, 300,
-                                          1000, LoopDirection::Bounce, chuteW, chuteH);
-    chuteSprite->visible = false;
-    Sprite& chute = holder->insert(std::move(chuteSprite));
-    holder->alpha = 0;
-    holder->name = "parachuteFigure";
-    Group& o = group->insert(std::move(holder));
-    o.x = x;
-    o.y = y0;
+    Parachutist figure = parachutist(left);
     const double D = y1 - y0;
     const double p = (0.25 * D + draw(engine(), 0.4 * D)) / D;
     const double openY = p * D - m;
     const double x1 = x + w * p;
     const double driftMs = (1 - p) * F * 1.5;
-    auto handle = store->add(tag, {.object = o.ref()});
-    Ref<DisplayObject> ref = o.ref();
-    Ref<DisplayObject> fallerRef = faller.ref();
-    Ref<Sprite> chuteRef = chute.refAs<Sprite>();
-    atStart(engine(), o, tag, at, shown(), [=, this] {
-      handle.on();
-      DisplayObject* g = ref.get();
-      if (g == nullptr) return;
-      engine().transitions().to(
-          *g, {.x = x1, .y = openY},
-          {.time = F * p, .tag = tag, .onComplete = [=, this] {
-             DisplayObject* g2 = ref.get();
-             if (g2 == nullptr) return;
-             if (auto* f = fallerRef.get()) f->visible = false;
-             if (auto* c = chuteRef.get()) {
-               c->visible = true;
-               c->play();
-             }
-             engine().transitions().to(
-                 *g2, {.x = x1 - 6 * w * (1 - p), .y = y1},
-                 {.time = driftMs, .tag = tag, .onComplete = [handle] { handle.complete(); }});
-           }});
-      const std::string soundTag = tag + "_S";
-      auto stopOwn = stopOwnAction();
-      auto sound = store->add(soundTag, {.softAlways = stopOwn, .hard = stopOwn});
-      sound.on();
-      playFor(*store, soundTag, soundTag, "sounds/wee.mp3", F, 500, 50, [=, this] {
-        playFor(*store, soundTag, soundTag + "P", "sounds/para_sound.mp3",
-                soundMs("sounds/para_sound.mp3"), 0, 0, [=, this] {
-                  playFor(*store, soundTag, soundTag + "L", "sounds/lol.mp3", driftMs, 0, 1000,
-                          [sound] { sound.complete(); });
-                });
-      });
-    });
+    Ref<DisplayObject> fallerRef = figure.faller;
+    Ref<Sprite> chuteRef = figure.chute;
+    spawnFalling(
+        stagger, i, std::move(figure.holder), {x, y0},
+        [=, this](DisplayObject& g, const std::string& tag, AnimationStore::Handle handle) {
+          Ref<DisplayObject> ref = g.ref();
+          engine().transitions().to(
+              g, {.x = x1, .y = openY},
+              {.time = F * p, .tag = tag, .onComplete = [=, this] {
+                 DisplayObject* g2 = ref.get();
+                 if (g2 == nullptr) return;
+                 if (auto* f = fallerRef.get()) f->visible = false;
+                 if (auto* c = chuteRef.get()) {
+                   c->visible = true;
+                   c->play();
+                 }
+                 engine().transitions().to(
+                     *g2, {.x = x1 - 6 * w * (1 - p), .y = y1},
+                     {.time = driftMs, .tag = tag, .onComplete = [handle] { handle.complete(); }});
+               }});
+          parachuteSounds(*store, tag, F, driftMs);
+        });
   }
   return objects * gap + (gs ? 5500 : 5000);
 }
