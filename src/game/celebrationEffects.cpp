@@ -29,6 +29,9 @@ bool coin(Engine& engine) {
   return engine.random().upTo(2) == 1;
 }
 
+// How long a falling object takes to cross the screen, in ms.
+constexpr double kFallMs = 5000;
+
 double distance(Point a, Point b) {
   return std::hypot(a.x - b.x, a.y - b.y);
 }
@@ -412,6 +415,41 @@ void CelebrationEffects::parachuteSounds(AnimationStore& store, const std::strin
   });
 }
 
+void CelebrationEffects::dropParachutist(const FallStagger& stagger, int i, Point from,
+                                         double bottomY, double wind, bool left) {
+  constexpr double F = kFallMs;
+  Parachutist figure = parachutist(left);
+  const double x = from.x, w = wind, y1 = bottomY;
+  const double D = y1 - from.y;
+  const double p = (0.25 * D + draw(engine(), 0.4 * D)) / D;
+  const double openY = p * D + from.y;
+  const double x1 = x + w * p;
+  const double driftMs = (1 - p) * F * 1.5;
+  Ref<DisplayObject> fallerRef = figure.faller;
+  Ref<Sprite> chuteRef = figure.chute;
+  AnimationStore* store = &stagger.store;
+  spawnFalling(
+      stagger, i, std::move(figure.holder), from,
+      [=, this](DisplayObject& g, const std::string& tag, AnimationStore::Handle handle) {
+        Ref<DisplayObject> ref = g.ref();
+        engine().transitions().to(
+            g, {.x = x1, .y = openY},
+            {.time = F * p, .tag = tag, .onComplete = [=, this] {
+               DisplayObject* g2 = ref.get();
+               if (g2 == nullptr) return;
+               if (auto* f = fallerRef.get()) f->visible = false;
+               if (auto* c = chuteRef.get()) {
+                 c->visible = true;
+                 c->play();
+               }
+               engine().transitions().to(
+                   *g2, {.x = x1 - 6 * w * (1 - p), .y = y1},
+                   {.time = driftMs, .tag = tag, .onComplete = [handle] { handle.complete(); }});
+             }});
+        parachuteSounds(*store, tag, F, driftMs);
+      });
+}
+
 double CelebrationEffects::FallingDown(const std::string& variant, int count, double delay,
                                        Group* group, AnimationStore* store) {
   checkArgs(variant, group, store);
@@ -422,7 +460,7 @@ double CelebrationEffects::FallingDown(const std::string& variant, int count, do
   const double chuteH = 2 * TH;
   const double m = 1.6 * chuteH;
   const double y0 = -m, y1 = H + m;
-  constexpr double F = 5000;
+  constexpr double F = kFallMs;
   const double gap = 500 + 500.0 / count;
   const int objects = count + (gs ? 1 : 0);
 
@@ -452,36 +490,7 @@ double CelebrationEffects::FallingDown(const std::string& variant, int count, do
                    });
       continue;
     }
-    // The parachutist: falls, opens the chute part of the way down, drifts back against the
-    // wind to the bottom.
-    Parachutist figure = parachutist(left);
-    const double D = y1 - y0;
-    const double p = (0.25 * D + draw(engine(), 0.4 * D)) / D;
-    const double openY = p * D - m;
-    const double x1 = x + w * p;
-    const double driftMs = (1 - p) * F * 1.5;
-    Ref<DisplayObject> fallerRef = figure.faller;
-    Ref<Sprite> chuteRef = figure.chute;
-    spawnFalling(
-        stagger, i, std::move(figure.holder), {x, y0},
-        [=, this](DisplayObject& g, const std::string& tag, AnimationStore::Handle handle) {
-          Ref<DisplayObject> ref = g.ref();
-          engine().transitions().to(
-              g, {.x = x1, .y = openY},
-              {.time = F * p, .tag = tag, .onComplete = [=, this] {
-                 DisplayObject* g2 = ref.get();
-                 if (g2 == nullptr) return;
-                 if (auto* f = fallerRef.get()) f->visible = false;
-                 if (auto* c = chuteRef.get()) {
-                   c->visible = true;
-                   c->play();
-                 }
-                 engine().transitions().to(
-                     *g2, {.x = x1 - 6 * w * (1 - p), .y = y1},
-                     {.time = driftMs, .tag = tag, .onComplete = [handle] { handle.complete(); }});
-               }});
-          parachuteSounds(*store, tag, F, driftMs);
-        });
+    dropParachutist(stagger, i, {x, y0}, y1, w, left);
   }
   return objects * gap + (gs ? 5500 : 5000);
 }

@@ -157,6 +157,10 @@ class CelebrationEffects {
     Ref<Sprite> chute;
   };
   Parachutist parachutist(bool left);
+  // The parachutist, object i of a stagger: falls from `from`, opens the chute part of the
+  // way down to `bottomY` and drifts back against the wind to it.
+  void dropParachutist(const FallStagger& stagger, int i, Point from, double bottomY, double wind,
+                       bool left);
   // The parachutist's sounds in turn under tag_S: the fall, the chute opening, the drift.
   void parachuteSounds(AnimationStore& store, const std::string& tag, double fallMs,
                        double driftMs);
