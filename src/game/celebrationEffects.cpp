@@ -1,8 +1,11 @@
 #include "game/celebrationEffects.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 
 #include "base/fatal.h"
 #include "engine/engine.h"
@@ -25,6 +28,9 @@ int draw(Engine& engine, double n) {
 bool coin(Engine& engine) {
   return engine.random().upTo(2) == 1;
 }
+
+// How long a falling object takes to cross the screen, in ms.
+constexpr double kFallMs = 5000;
 
 double distance(Point a, Point b) {
   return std::hypot(a.x - b.x, a.y - b.y);
@@ -65,6 +71,27 @@ BounceCourse bounceCourse(Engine& engine, const Scaling& l, bool gs, int count) 
   c.endX = c.right ? W + W / 4 : -W / 4;
   c.gap = 500 + 1500.0 / count;
   return c;
+}
+
+// Red, green and blue each 0.5 + 0.5 x a random fraction: always a bright colour.
+Rgba brightColour(Engine& engine) {
+  auto part = [&] { return 0.5 + 0.5 * engine.random().unit(); };
+  const double r = part(), g = part(), b = part();
+  return {r, g, b, 1};
+}
+
+// The arguments of Fireworks and Sparkles: a group, a store and a duration above zero.
+void checkRunArgs(const Group* group, const AnimationStore* store, double duration) {
+  if (group == nullptr || store == nullptr) fatal("Missing Params");
+  if (duration <= 0) fatal("Duration is Zero");
+}
+
+// Deletes an emitter and its display object, with the transitions that move it.
+void deleteEmitter(Engine& engine, ParticleKit& kit, const std::string& name) {
+  if (EmitterObject* object = kit.emitterObject(name)) engine.transitions().cancel(*object);
+  kit.stop(name);
+  kit.clear(name);
+  kit.remove(name);
 }
 
 }  // namespace
@@ -249,14 +276,55 @@ double CelebrationEffects::BasicTile(const std::string& variant, double delay, G
   return 3500;
 }
 
+void CelebrationEffects::spawnFalling(const FallStagger& stagger, int i,
+                                      std::unique_ptr<DisplayObject> made, Point from,
+                                      FallMoves moves) {
+  DisplayObject& o = stagger.group.insert(std::move(made));
+  o.x = from.x;
+  o.y = from.y;
+  const std::string tag = stagger.base + "_" + std::to_string(i);
+  auto handle = stagger.store.add(tag, {.object = o.ref()});
+  Ref<DisplayObject> ref = o.ref();
+  atStart(engine(), o, tag, stagger.delay + (i - 1) * stagger.gap, shown(),
+          [ref, tag, handle, moves = std::move(moves)] {
+            handle.on();
+            DisplayObject* p = ref.get();
+            if (p == nullptr) return;
+            moves(*p, tag, handle);
+          });
+}
+
+std::unique_ptr<DisplayObject> CelebrationEffects::fallingTile(const std::string& variant) {
+  const Scaling& l = ctx_.layout;
+  auto made = tile(variant, 1.1 * l.LOCAL_TILE_W, 1.1 * l.LOCAL_TILE_H);
+  made->rotation = 45;
+  return made;
+}
+
+std::unique_ptr<DisplayObject> CelebrationEffects::rocketFigure(bool right) {
+  const Scaling& l = ctx_.layout;
+  const double TH = l.LOCAL_TILE_H;
+  auto holder = std::make_unique<Group>();
+  if (engine().supportsFillEffects()) {
+    auto halo =
+        std::make_unique<EffectCircle>(engine().timers(), 2.5 * TH, FillEffect::LenticularHalo, 1);
+    holder->insert(std::move(halo));
+  }
+  const std::string side = right ? "40_right_wr" : "40_left_wr";
+  holder->insert(figure({side + "1", side + "2", side + "3"}, false, l.LOCAL_TILE_W, 5.0 / 3 * TH));
+  holder->alpha = 0;
+  holder->name = "rocketFigure";
+  return holder;
+}
+
 double CelebrationEffects::FallingUp(const std::string& variant, int count, double delay,
                                      Group* group, AnimationStore* store) {
   checkArgs(variant, group, store);
   count = std::max(count, 1);
   const Scaling& l = ctx_.layout;
-  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
+  const double TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
   const bool gs = variant == "GS";
-  const double figureW = TW, figureH = 5.0 / 3 * TH;
+  const double figureH = 5.0 / 3 * TH;
   const double m = 1.6 * figureH;
   const double startY = H + m, endY = -m;
   const double a = draw(engine(), W / 4);
@@ -266,57 +334,120 @@ double CelebrationEffects::FallingUp(const std::string& variant, int count, doub
   const double angle = right ? 359 : -359;
   const double gap = 500 + 500.0 / count;
   const int objects = count + (gs ? 1 : 0);
-  const std::string base = store->tag("RISE");
+  const FallStagger stagger{store->tag("RISE"), delay, gap, *group, *store};
 
   for (int i = 1; i <= objects; ++i) {
     const bool isFigure = gs && i == 1;
-    std::unique_ptr<DisplayObject> made;
-    if (isFigure) {
-      auto holder = std::make_unique<Group>();
-      if (engine().supportsFillEffects()) {
-        auto halo = std::make_unique<EffectCircle>(engine().timers(), 2.5 * TH,
-                                                   FillEffect::LenticularHalo, 1);
-        holder->insert(std::move(halo));
-      }
-      const std::string side = right ? "40_right_wr" : "40_left_wr";
-      holder->insert(figure({side + "1", side + "2", side + "3"}, false, figureW, figureH));
-      holder->alpha = 0;
-      holder->name = "rocketFigure";
-      made = std::move(holder);
-    } else {
-      made = tile(variant, 1.1 * TW, 1.1 * TH);
-      made->rotation = 45;
-    }
-    DisplayObject& o = group->insert(std::move(made));
-    o.x = startX;
-    o.y = startY;
-    const std::string tag = base + "_" + std::to_string(i);
-    auto handle = store->add(tag, {.object = o.ref()});
-    Ref<DisplayObject> ref = o.ref();
-    atStart(engine(), o, tag, delay + (i - 1) * gap, shown(),
-            [this, ref, tag, handle, endX, endY, angle, isFigure, store] {
-              handle.on();
-              DisplayObject* p = ref.get();
-              if (p == nullptr) return;
-              Transitions& tr = engine().transitions();
-              tr.to(*p, {.y = endY},
-                    {.time = 5000, .easing = Easing::InSine, .tag = tag, .onComplete = [handle] {
-                       handle.complete();
-                     }});
-              tr.to(*p, {.x = endX}, {.time = 5000, .easing = Easing::OutInCirc, .tag = tag});
-              if (isFigure) {
-                const std::string soundTag = tag + "_S";
-                auto stopOwn = stopOwnAction();
-                auto sound = store->add(soundTag, {.softAlways = stopOwn, .hard = stopOwn});
-                sound.on();
-                playFor(*store, soundTag, soundTag, "sounds/takeoff.mp3", 5000, 500, 500,
-                        [sound] { sound.complete(); });
-              } else {
-                spin(ref, tag, angle, 1000);
-              }
-            });
+    spawnFalling(
+        stagger, i, isFigure ? rocketFigure(right) : fallingTile(variant), {startX, startY},
+        [this, endX, endY, angle, isFigure, store](DisplayObject& p, const std::string& tag,
+                                                   AnimationStore::Handle handle) {
+          Transitions& tr = engine().transitions();
+          tr.to(p, {.y = endY},
+                {.time = 5000, .easing = Easing::InSine, .tag = tag, .onComplete = [handle] {
+                   handle.complete();
+                 }});
+          tr.to(p, {.x = endX}, {.time = 5000, .easing = Easing::OutInCirc, .tag = tag});
+          if (isFigure) {
+            const std::string soundTag = tag + "_S";
+            auto stopOwn = stopOwnAction();
+            auto sound = store->add(soundTag, {.softAlways = stopOwn, .hard = stopOwn});
+            sound.on();
+            playFor(*store, soundTag, soundTag, "sounds/takeoff.mp3", 5000, 500, 500,
+                    [sound] { sound.complete(); });
+          } else {
+            spin(p.ref(), tag, angle, 1000);
+          }
+        });
   }
   return objects * gap + 5000;
+}
+
+double CelebrationEffects::fallStartX(const std::vector<double>& taken) {
+  const Scaling& l = ctx_.layout;
+  const double TW = l.LOCAL_TILE_W, W = l.LOCAL_WIDTH;
+  double x = 0;
+  for (int tries = 0; tries < kPickerTries; ++tries) {
+    x = 2 * TW + draw(engine(), W - 4 * TW);
+    const std::size_t from = taken.size() > 6 ? taken.size() - 6 : 0;
+    const bool clear = std::none_of(taken.begin() + static_cast<std::ptrdiff_t>(from), taken.end(),
+                                    [&](double p) { return std::abs(x - p) < TW / 2; });
+    if (clear) break;
+  }
+  return x;
+}
+
+CelebrationEffects::Parachutist CelebrationEffects::parachutist(bool left) {
+  const Scaling& l = ctx_.layout;
+  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H;
+  auto holder = std::make_unique<Group>();
+  if (engine().supportsFillEffects()) {
+    holder->insert(
+        std::make_unique<EffectCircle>(engine().timers(), 3 * TH, FillEffect::LenticularHalo, 1));
+  }
+  DisplayObject& faller = holder->insert(
+      figure({left ? "40_left_fvt3" : "40_right_fvt3"}, true, 2.0 / 3 * TW, 4.0 / 3 * TH));
+  const std::string chuteSide = left ? "40_right_wp" : "40_left_wp";
+  auto chuteSprite = ctx_.gsi.getSprite({chuteSide + "1", chuteSide + "2", chuteSide + "3"}, 300,
+                                        1000, LoopDirection::Bounce, 4.0 / 3 * TW, 2 * TH);
+  chuteSprite->visible = false;
+  Sprite& chute = holder->insert(std::move(chuteSprite));
+  holder->alpha = 0;
+  holder->name = "parachuteFigure";
+  Ref<DisplayObject> fallerRef = faller.ref();
+  Ref<Sprite> chuteRef = chute.refAs<Sprite>();
+  return {std::move(holder), fallerRef, chuteRef};
+}
+
+void CelebrationEffects::parachuteSounds(AnimationStore& store, const std::string& tag,
+                                         double fallMs, double driftMs) {
+  const std::string soundTag = tag + "_S";
+  auto stopOwn = stopOwnAction();
+  auto sound = store.add(soundTag, {.softAlways = stopOwn, .hard = stopOwn});
+  sound.on();
+  AnimationStore* s = &store;
+  playFor(store, soundTag, soundTag, "sounds/wee.mp3", fallMs, 500, 50, [=, this] {
+    playFor(*s, soundTag, soundTag + "P", "sounds/para_sound.mp3", soundMs("sounds/para_sound.mp3"),
+            0, 0, [=, this] {
+              playFor(*s, soundTag, soundTag + "L", "sounds/lol.mp3", driftMs, 0, 1000,
+                      [sound] { sound.complete(); });
+            });
+  });
+}
+
+void CelebrationEffects::dropParachutist(const FallStagger& stagger, int i, Point from,
+                                         double bottomY, double wind, bool left) {
+  constexpr double F = kFallMs;
+  Parachutist figure = parachutist(left);
+  const double x = from.x, w = wind, y1 = bottomY;
+  const double D = y1 - from.y;
+  const double p = (0.25 * D + draw(engine(), 0.4 * D)) / D;
+  const double openY = p * D + from.y;
+  const double x1 = x + w * p;
+  const double driftMs = (1 - p) * F * 1.5;
+  Ref<DisplayObject> fallerRef = figure.faller;
+  Ref<Sprite> chuteRef = figure.chute;
+  AnimationStore* store = &stagger.store;
+  spawnFalling(
+      stagger, i, std::move(figure.holder), from,
+      [=, this](DisplayObject& g, const std::string& tag, AnimationStore::Handle handle) {
+        Ref<DisplayObject> ref = g.ref();
+        engine().transitions().to(
+            g, {.x = x1, .y = openY},
+            {.time = F * p, .tag = tag, .onComplete = [=, this] {
+               DisplayObject* g2 = ref.get();
+               if (g2 == nullptr) return;
+               if (auto* f = fallerRef.get()) f->visible = false;
+               if (auto* c = chuteRef.get()) {
+                 c->visible = true;
+                 c->play();
+               }
+               engine().transitions().to(
+                   *g2, {.x = x1 - 6 * w * (1 - p), .y = y1},
+                   {.time = driftMs, .tag = tag, .onComplete = [handle] { handle.complete(); }});
+             }});
+        parachuteSounds(*store, tag, F, driftMs);
+      });
 }
 
 double CelebrationEffects::FallingDown(const std::string& variant, int count, double delay,
@@ -324,125 +455,42 @@ double CelebrationEffects::FallingDown(const std::string& variant, int count, do
   checkArgs(variant, group, store);
   count = std::max(count, 1);
   const Scaling& l = ctx_.layout;
-  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
+  const double TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
   const bool gs = variant == "GS";
-  const double fallW = 2.0 / 3 * TW, fallH = 4.0 / 3 * TH;
-  const double chuteW = 4.0 / 3 * TW, chuteH = 2 * TH;
+  const double chuteH = 2 * TH;
   const double m = 1.6 * chuteH;
   const double y0 = -m, y1 = H + m;
-  constexpr double F = 5000;
+  constexpr double F = kFallMs;
   const double gap = 500 + 500.0 / count;
   const int objects = count + (gs ? 1 : 0);
 
-  // Start places: a new one keeps half a tile from the last six taken. The tries are bounded,
-  // so a crowded screen still gives a place.
-  std::vector<double> remembered;
-  auto startX = [&] {
-    double x = 0;
-    for (int tries = 0; tries < kPickerTries; ++tries) {
-      x = 2 * TW + draw(engine(), W - 4 * TW);
-      const std::size_t from = remembered.size() > 6 ? remembered.size() - 6 : 0;
-      const bool clear =
-          std::none_of(remembered.begin() + static_cast<std::ptrdiff_t>(from), remembered.end(),
-                       [&](double p) { return std::abs(x - p) < TW / 2; });
-      if (clear) break;
-    }
-    remembered.push_back(x);
-    return x;
-  };
-
+  // The wind, and the start places: each place drawn moves the wind a little.
   double w = 0.1 * W + draw(engine(), 0.2 * W);
   if (coin(engine())) w = -w;
   const bool left = w < 0;
   const double angle = left ? -359 : 359;
   std::vector<double> xs;
   for (int i = 0; i < objects; ++i) {
-    xs.push_back(startX());
+    xs.push_back(fallStartX(xs));
     w += draw(engine(), 12) - 6;
   }
-  const std::string base = store->tag("FALL");
+  const FallStagger stagger{store->tag("FALL"), delay, gap, *group, *store};
 
   for (int i = 1; i <= objects; ++i) {
     const bool isFigure = gs && i == objects;
     const double x = xs[static_cast<std::size_t>(i - 1)];
-    const std::string tag = base + "_" + std::to_string(i);
-    const double at = delay + (i - 1) * gap;
     if (!isFigure) {
-      DisplayObject& o = group->insert(tile(variant, 1.1 * TW, 1.1 * TH));
-      o.rotation = 45;
-      o.x = x;
-      o.y = y0;
-      auto handle = store->add(tag, {.object = o.ref()});
-      Ref<DisplayObject> ref = o.ref();
-      atStart(engine(), o, tag, at, shown(), [this, ref, tag, handle, x, w, y1, angle] {
-        handle.on();
-        DisplayObject* p = ref.get();
-        if (p == nullptr) return;
-        engine().transitions().to(
-            *p, {.x = x + w, .y = y1},
-            {.time = F, .tag = tag, .onComplete = [handle] { handle.complete(); }});
-        spin(ref, tag, angle, 1000);
-      });
+      spawnFalling(stagger, i, fallingTile(variant), {x, y0},
+                   [this, x, w, y1, angle](DisplayObject& p, const std::string& tag,
+                                           AnimationStore::Handle handle) {
+                     engine().transitions().to(
+                         p, {.x = x + w, .y = y1},
+                         {.time = F, .tag = tag, .onComplete = [handle] { handle.complete(); }});
+                     spin(p.ref(), tag, angle, 1000);
+                   });
       continue;
     }
-    // The parachutist: falls, opens the chute part of the way down, drifts back against the
-    // wind to the bottom.
-    auto holder = std::make_unique<Group>();
-    if (engine().supportsFillEffects()) {
-      holder->insert(
-          std::make_unique<EffectCircle>(engine().timers(), 3 * TH, FillEffect::LenticularHalo, 1));
-    }
-    DisplayObject& faller =
-        holder->insert(figure({left ? "40_left_fvt3" : "40_right_fvt3"}, true, fallW, fallH));
-    const std::string chuteSide = left ? "40_right_wp" : "40_left_wp";
-    auto chuteSprite = ctx_.gsi.getSprite({chuteSide + "1", chuteSide + "2", chuteSide + "3"}, 300,
-                                          1000, LoopDirection::Bounce, chuteW, chuteH);
-    chuteSprite->visible = false;
-    Sprite& chute = holder->insert(std::move(chuteSprite));
-    holder->alpha = 0;
-    holder->name = "parachuteFigure";
-    Group& o = group->insert(std::move(holder));
-    o.x = x;
-    o.y = y0;
-    const double D = y1 - y0;
-    const double p = (0.25 * D + draw(engine(), 0.4 * D)) / D;
-    const double openY = p * D - m;
-    const double x1 = x + w * p;
-    const double driftMs = (1 - p) * F * 1.5;
-    auto handle = store->add(tag, {.object = o.ref()});
-    Ref<DisplayObject> ref = o.ref();
-    Ref<DisplayObject> fallerRef = faller.ref();
-    Ref<Sprite> chuteRef = chute.refAs<Sprite>();
-    atStart(engine(), o, tag, at, shown(), [=, this] {
-      handle.on();
-      DisplayObject* g = ref.get();
-      if (g == nullptr) return;
-      engine().transitions().to(
-          *g, {.x = x1, .y = openY},
-          {.time = F * p, .tag = tag, .onComplete = [=, this] {
-             DisplayObject* g2 = ref.get();
-             if (g2 == nullptr) return;
-             if (auto* f = fallerRef.get()) f->visible = false;
-             if (auto* c = chuteRef.get()) {
-               c->visible = true;
-               c->play();
-             }
-             engine().transitions().to(
-                 *g2, {.x = x1 - 6 * w * (1 - p), .y = y1},
-                 {.time = driftMs, .tag = tag, .onComplete = [handle] { handle.complete(); }});
-           }});
-      const std::string soundTag = tag + "_S";
-      auto stopOwn = stopOwnAction();
-      auto sound = store->add(soundTag, {.softAlways = stopOwn, .hard = stopOwn});
-      sound.on();
-      playFor(*store, soundTag, soundTag, "sounds/wee.mp3", F, 500, 50, [=, this] {
-        playFor(*store, soundTag, soundTag + "P", "sounds/para_sound.mp3",
-                soundMs("sounds/para_sound.mp3"), 0, 0, [=, this] {
-                  playFor(*store, soundTag, soundTag + "L", "sounds/lol.mp3", driftMs, 0, 1000,
-                          [sound] { sound.complete(); });
-                });
-      });
-    });
+    dropParachutist(stagger, i, {x, y0}, y1, w, left);
   }
   return objects * gap + (gs ? 5500 : 5000);
 }
@@ -705,6 +753,295 @@ SpinResult CelebrationEffects::SpinningTile(const std::string& variant, int coun
   }
   result.duration = staggers + L;
   return result;
+}
+
+// The particle celebrations: stars over the board, fireworks and sparkling clouds. The kit
+// runs (woken, updated each frame) only while one of them needs it.
+
+// The timers and phases of a running fireworks or sparkles effect.
+struct CelebrationEffects::ParticleRun {
+  Ref<Group> group;
+  std::array<TimerId, 3> timers{};
+  FrameListenerId step{};
+  bool stepOn = false;
+  bool allowed = true;  // rockets on / launching on
+  bool cleaned = false;
+  double chance = 0;  // c of the per-frame draw
+  std::vector<std::string> emitters;
+  std::vector<ChannelId> channels;
+};
+
+std::function<void()> CelebrationEffects::particleCleanUp(std::shared_ptr<ParticleRun> run) {
+  return [this, alive = life_.watch(), run = std::move(run)] {
+    if (alive.expired() || run->cleaned) return;
+    run->cleaned = true;
+    if (run->stepOn) engine().timers().removeFrameListener(run->step);
+    run->stepOn = false;
+    ParticleKit& k = ctx_.particles;
+    k.freeze();
+    for (const auto& name : run->emitters) deleteEmitter(engine(), k, name);
+    stopOwnSounds();
+    if (Group* g = run->group.get()) {
+      engine().transitions().cancel(*g);
+      g->removeSelf();
+    }
+  };
+}
+
+void CelebrationEffects::fadeOutRun(const ParticleRun& run, AnimationStore& store,
+                                    const std::string& mainTag, const std::string& fadeTag,
+                                    const std::function<void()>& cleanUp) {
+  store.complete(mainTag);
+  auto fade = store.add(fadeTag, {.softAlways = cleanUp, .hard = cleanUp});
+  fade.on();
+  Group* g = run.group.get();
+  if (g == nullptr) {
+    fade.complete();
+    cleanUp();
+    return;
+  }
+  engine().transitions().to(*g, {.alpha = 0},
+                            {.time = 300, .tag = fadeTag, .onComplete = [fade, cleanUp] {
+                               fade.complete();
+                               cleanUp();
+                             }});
+}
+
+void CelebrationEffects::holdRun(const std::shared_ptr<ParticleRun>& run, AnimationStore& store,
+                                 const std::string& mainTag, const std::function<void()>& cleanUp) {
+  auto cancelAll = [this, alive = life_.watch(), run, cleanUp] {
+    if (alive.expired()) return;
+    for (TimerId t : run->timers) engine().timers().cancel(t);
+    cleanUp();
+  };
+  store.add(mainTag, {.softAlways = cancelAll, .hard = cancelAll}).on();
+}
+
+void CelebrationEffects::addStarStep() {
+  if (starStep_.value != 0) return;
+  ParticleKit& kit = ctx_.particles;
+  starStep_ = engine().timers().onFrame([&kit](double) { kit.update(); });
+}
+
+void CelebrationEffects::removeStarStep() {
+  if (starStep_.value == 0) return;
+  engine().timers().removeFrameListener(starStep_);
+  starStep_ = {};
+}
+
+SpinResult CelebrationEffects::Stars(double delay, Group* group, AnimationStore* store, int count,
+                                     Positions positions) {
+  if (group == nullptr || store == nullptr) fatal("Error missing params");
+  count = std::max(count, 0);
+  const double L = 2000 + draw(engine(), 500);
+  const std::string woosh = "sounds/ex_sevrolith_woosh.mp3";
+  sound(woosh);
+  const std::string time = std::to_string(static_cast<long long>(engine().nowMs()));
+  double at = delay;
+  double staggers = 0;
+  Ref<Group> groupRef = group->refAs<Group>();
+  std::weak_ptr<char> alive = life_.watch();
+  for (int i = 1; i <= count; ++i) {
+    const std::string number = std::to_string(engine().random().between(1, 1000));
+    const std::string startTag = "SST" + time + number + "_" + std::to_string(i);
+    const std::string lifeTag = "SSL" + time + number + "_" + std::to_string(i);
+    const Point place = boardPlace(positions);
+    positions.push_back(place);
+    const std::string name = "STARS" + std::to_string(i);
+    auto ended = std::make_shared<bool>(false);
+    // End of a star, by its life timer or by a cut-off.
+    auto end = [this, alive, store, lifeTag, name, ended](bool fromTimer) {
+      if (alive.expired() || *ended) return;
+      *ended = true;
+      if (fromTimer) store->complete(lifeTag);
+      ParticleKit& kit = ctx_.particles;
+      if (kit.world().find(name) != nullptr) {
+        deleteEmitter(engine(), kit, name);
+        starCounter_ = std::max(starCounter_ - 1, 0);
+      }
+      if (starCounter_ == 0) {
+        removeStarStep();
+        kit.freeze();
+      }
+    };
+    const TimerId startTimer = engine().timers().after(at, [=, this] {
+      if (alive.expired()) return;
+      store->complete(startTag);
+      ParticleKit& kit = ctx_.particles;
+      EmitterObject& object = kit.createEmitter(
+          name, place.x, place.y, {.rotation = 0, .emitAtStart = true, .particlesFollow = true});
+      kit.setSound(name, [this, woosh] { play(woosh); });
+      if (Group* g = groupRef.get()) g->insert(object);
+      kit.attach(name, "Star", 6, L - 500, 0);
+      if (starCounter_ == 0) {
+        addStarStep();
+        kit.wake();
+      }
+      kit.start(name);
+      object.toFront();
+      ++starCounter_;
+      const TimerId lifeTimer = engine().timers().after(L, [end] { end(true); });
+      store
+          ->add(lifeTag, {.timer = lifeTimer,
+                          .softAlways = [end] { end(false); },
+                          .hard = [end] { end(false); }})
+          .on();
+    });
+    store->add(startTag, {.timer = startTimer}).on();
+    const double stagger = draw(engine(), 1000);
+    staggers += stagger;
+    at += stagger;
+  }
+  return {std::move(positions), staggers + L};
+}
+
+void CelebrationEffects::Fireworks(double delay, double duration, Group* group,
+                                   AnimationStore* store) {
+  checkRunArgs(group, store, duration);
+  const Scaling& l = ctx_.layout;
+  const double W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
+  Engine& e = engine();
+  ParticleKit& kit = ctx_.particles;
+  const std::string cheering = "sounds/vt_fireworks_cheering.mp3";
+  const std::string launch = "sounds/fireworks_launch.mp3";
+  const std::string explode = "sounds/fireworks_explode.mp3";
+  for (const auto& s : {cheering, launch, explode}) sound(s);
+
+  Group& own = group->add<Group>();
+  own.name = "fireworks";
+  auto run = std::make_shared<ParticleRun>();
+  run->group = own.refAs<Group>();
+  run->chance = 20;
+  run->emitters = {"EmLauncher", "EmExplosion1", "EmExplosion2", "EmExplosion3"};
+  own.insert(kit.createEmitter("EmLauncher", W / 2, 0.85 * H, {.rotation = 0}));
+  for (int k = 1; k <= 3; ++k) {
+    own.insert(
+        kit.createEmitter("EmExplosion" + std::to_string(k), W / 2, H / 2, {.rotation = 180}));
+  }
+  kit.attach("EmLauncher", "Rocket", 1, 0, 0);
+  kit.attach("EmExplosion1", "StarsAndSmoke", 3, 0, 0);
+  kit.attach("EmExplosion1", "Explosion1", 30, 0, 0);
+  kit.attach("EmExplosion1", "Explosion3", 30, 0, 250);
+  kit.attach("EmExplosion1", "Smoke", 3, 0, 250);
+  kit.attach("EmExplosion2", "StarsAndSmoke", 3, 0, 0);
+  kit.attach("EmExplosion2", "Explosion2", 30, 0, 0);
+  kit.attach("EmExplosion2", "Smoke", 3, 0, 250);
+  kit.attach("EmExplosion3", "StarsAndSmoke", 3, 0, 0);
+  kit.attach("EmExplosion3", "Explosion3", 30, 0, 0);
+  kit.attach("EmExplosion3", "Explosion2", 30, 0, 250);
+  kit.attach("EmExplosion3", "Smoke", 3, 0, 250);
+  kit.setSound("EmLauncher", [this, launch] { play(launch); });
+  auto burst = std::make_shared<int>(0);
+  std::weak_ptr<char> alive = life_.watch();
+  kit.setListener("EmLauncher", [this, alive, burst, explode](const ParticleEvent& event) {
+    if (alive.expired()) return;
+    ParticleKit& k = ctx_.particles;
+    play(explode);
+    *burst = *burst % 3 + 1;
+    const std::string n = std::to_string(*burst);
+    k.type("StarsAndSmoke").colorStart = brightColour(engine());
+    k.type("Explosion" + n).colorStart = brightColour(engine());
+    k.move("EmExplosion" + n, event.x, event.y - 128 * event.scale);
+    k.start("EmExplosion" + n, true);
+  });
+
+  auto cleanUp = particleCleanUp(run);
+
+  const std::string mainTag = store->tag("FW");
+  const std::string fadeTag = "FWFO" + mainTag.substr(2);
+  const double D = duration + 500;
+  run->timers[0] = e.timers().after(delay - 1000, [this, alive, run, cheering] {
+    if (alive.expired()) return;
+    ParticleKit& k = ctx_.particles;
+    k.wake();
+    play(cheering);
+    run->stepOn = true;
+    run->step = engine().timers().onFrame([this, alive, run](double) {
+      if (alive.expired()) return;
+      ParticleKit& kk = ctx_.particles;
+      if (run->allowed) {
+        if (draw(engine(), run->chance) == 1) {
+          kk.type("Rocket").colorStart = brightColour(engine());
+          kk.start("EmLauncher", true);
+          run->chance = 70;
+        } else if (run->chance > 2) {
+          run->chance -= 0.5;
+        }
+      }
+      kk.update();
+    });
+  });
+  run->timers[1] = e.timers().after(delay + D - 1000, [run] { run->allowed = false; });
+  run->timers[2] =
+      e.timers().after(delay + D + 1000, [this, alive, run, store, mainTag, fadeTag, cleanUp] {
+        if (alive.expired()) return;
+        fadeOutRun(*run, *store, mainTag, fadeTag, cleanUp);
+      });
+  holdRun(run, *store, mainTag, cleanUp);
+}
+
+void CelebrationEffects::Sparkles(double delay, double duration, Group* group,
+                                  AnimationStore* store) {
+  checkRunArgs(group, store, duration);
+  const Scaling& l = ctx_.layout;
+  const double W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
+  Engine& e = engine();
+  const std::string fire = "sounds/vt_cavalry_fire.mp3";
+  const std::string cavalry = "sounds/vt_cavalry.mp3";
+  sound(fire);
+  sound(cavalry);
+
+  Group& own = group->add<Group>();
+  own.name = "sparkles";
+  own.toFront();
+  auto run = std::make_shared<ParticleRun>();
+  run->group = own.refAs<Group>();
+  run->chance = 40;
+  std::weak_ptr<char> alive = life_.watch();
+  const std::string mainTag = store->tag("SP");
+  const std::string fadeTag = "SPFO" + mainTag.substr(2);
+
+  auto cleanUp = particleCleanUp(run);
+  auto keep = [run](std::optional<ChannelId> channel) {
+    if (channel) run->channels.push_back(*channel);
+  };
+
+  run->timers[0] = e.timers().after(delay - 1000, [this, alive, run, cavalry, fire, keep, W, H] {
+    if (alive.expired()) return;
+    ctx_.particles.wake();
+    run->stepOn = true;
+    run->step = engine().timers().onFrame([this, alive, run, fire, keep, W, H](double) {
+      if (alive.expired()) return;
+      ParticleKit& k = ctx_.particles;
+      if (draw(engine(), run->chance) == 1 && run->allowed && run->emitters.size() < 4) {
+        run->chance = 100;
+        const std::string name = "SP" + std::to_string(run->emitters.size() + 1);
+        run->emitters.push_back(name);
+        keep(play(fire));
+        EmitterObject& object =
+            k.createEmitter(name, draw(engine(), W), -20, {.rotation = 0, .particlesFollow = true});
+        if (Group* g = run->group.get()) g->insert(object);
+        k.attach(name, "SmokeF", 5, 99999, 0);
+        k.attach(name, "FairyDust", 15, 99999, 0);
+        k.attach(name, "FlashF", 2, 99999, 0);
+        k.attach(name, "Fireflies", 15, 99999, 0);
+        k.start(name);
+        engine().transitions().to(object, {.y = 2 * H}, {.time = 4000});
+      }
+      k.update();
+    });
+    keep(play(cavalry));
+  });
+  run->timers[1] = e.timers().after(delay + duration + 500 - 2000, [run] { run->allowed = false; });
+  run->timers[2] = e.timers().after(delay + duration + 500,
+                                    [this, alive, run, store, mainTag, fadeTag, cleanUp] {
+                                      if (alive.expired()) return;
+                                      constexpr double kFadeMs = 500;  // the audio's usual fade
+                                      for (ChannelId c : run->channels)
+                                        engine().audio().fadeOut(c, kFadeMs);
+                                      fadeOutRun(*run, *store, mainTag, fadeTag, cleanUp);
+                                    });
+  holdRun(run, *store, mainTag, cleanUp);
 }
 
 }  // namespace vt

@@ -24,6 +24,7 @@
 #include "engine/geometry.h"
 #include "engine/particle_kit.h"
 #include "engine/platform.h"
+#include "engine/sprite.h"
 #include "engine/timers.h"
 #include "foundation/files.h"
 #include "foundation/scaling.h"
@@ -125,6 +126,44 @@ class CelebrationEffects {
   void spin(const Ref<DisplayObject>& object, const std::string& tag, double angle, double ms);
   void bob(const Ref<DisplayObject>& object, const std::string& tag, double ya, double yb,
            double ms, bool towardsB);
+
+  // The falling effects' stagger: object i (from 1) is held in the store under base_i and
+  // starts `gap` ms after the one before it, the first at `delay`.
+  struct FallStagger {
+    std::string base;
+    double delay, gap;
+    Group& group;
+    AnimationStore& store;
+  };
+  // What starts a falling object's movements, given the object, its tag and its entry (which
+  // the movement completes).
+  using FallMoves =
+      std::function<void(DisplayObject&, const std::string& tag, AnimationStore::Handle)>;
+  // Object i of a stagger: drawn into the group at `from`, shown at its time, when its entry
+  // switches on and `moves` sets it going.
+  void spawnFalling(const FallStagger& stagger, int i, std::unique_ptr<DisplayObject> made,
+                    Point from, FallMoves moves);
+  // A falling tile, turned on its corner.
+  std::unique_ptr<DisplayObject> fallingTile(const std::string& variant);
+  // The rising effect's rocket figure, in its halo where the renderer draws one.
+  std::unique_ptr<DisplayObject> rocketFigure(bool right);
+  // A falling tile's start place: half a tile from the last six in `taken`; the tries are
+  // bounded, so a crowded screen still gives a place.
+  double fallStartX(const std::vector<double>& taken);
+  // The parachute figure: the falling figure and, hidden until it opens, the chute.
+  struct Parachutist {
+    std::unique_ptr<Group> holder;
+    Ref<DisplayObject> faller;
+    Ref<Sprite> chute;
+  };
+  Parachutist parachutist(bool left);
+  // The parachutist, object i of a stagger: falls from `from`, opens the chute part of the
+  // way down to `bottomY` and drifts back against the wind to it.
+  void dropParachutist(const FallStagger& stagger, int i, Point from, double bottomY, double wind,
+                       bool left);
+  // The parachutist's sounds in turn under tag_S: the fall, the chute opening, the drift.
+  void parachuteSounds(AnimationStore& store, const std::string& tag, double fallMs,
+                       double driftMs);
 
   void addStarStep();
   void removeStarStep();

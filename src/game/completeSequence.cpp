@@ -40,6 +40,171 @@ Rgba colour(const Color& c) {
   return {c.r, c.g, c.b, 1};
 }
 
+// The open panel: its view, the back key it took over, and how far it has got.
+struct PanelState {
+  Ref<Group> view;
+  std::optional<KeyListener> remembered;
+  bool closed = false;
+  // The back key was released and closes the panel on its delay: the key has decided, and
+  // taps on the panel, or their actions still to run, do nothing.
+  bool closing = false;
+};
+using Panel = std::shared_ptr<PanelState>;
+
+// The panel's view over the board: a shade over the screen and the panel that holds `rows`.
+Group& addPanelView(const WidgetContext& ui, Group& parent, const Panel& state, std::size_t rows) {
+  const Scaling& l = ui.layout;
+  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH;
+  Group& view = parent.add<Group>();
+  view.name = "postPanel";
+  state->view = view.refAs<Group>();
+  Rect& shade = mkBack(ui.engine.mapping(), l, view, Color{0, 0, 0});
+  shade.fill.a = 0.4;
+  const double n = static_cast<double>(rows);
+  Rect& panel = view.add<Rect>(W - TW / 2, TH / 4 + n * (1.5 * TH + TH / 4), 12);
+  panel.anchorX = panel.anchorY = 0;
+  panel.x = TW / 4;
+  panel.y = 1.25 * TH;
+  panel.fill = colour(constants::COLORS.MENU_BACK);
+  panel.stroke = {0, 0, 0, 1};
+  panel.strokeWidth = 2;
+  panel.name = "panel";
+  return view;
+}
+
+// The closing row: a small forward box at the right whose tap area closes the panel.
+void addExitRow(const WidgetContext& ui, Group& view, double centre, const Panel& state,
+                const std::function<void()>& giveBack, const std::function<void(bool)>& close) {
+  const Scaling& l = ui.layout;
+  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH;
+  const double boxRight = W - TW / 4 - TH / 4;
+  Rect& box = view.add<Rect>(TW, TH, 12);
+  box.x = boxRight - TW / 2;
+  box.y = centre;
+  box.fill = menuHeadColour();
+  box.stroke = colour(constants::COLORS.DARK_BLUE);
+  box.strokeWidth = 2;
+  box.name = "EXIT";
+  Image& icon = ui.gsi.getImage("GB_FORWARD_ONLY", TW / 3, TH / 3, view);
+  icon.x = boxRight - 0.45 * TW;
+  icon.y = centre;
+  Rect& area = view.add<Rect>(2 * TW, 1.5 * TH);
+  area.anchorX = 0;
+  area.x = boxRight - 1.5 * TW;
+  area.y = centre;
+  area.fill.a = 0;
+  area.hitTestable = true;
+  area.name = "EXIT_AREA";
+  TapListener click = makeClickFunc(ui, box, [state, giveBack, close] {
+    if (state->closing) return;
+    giveBack();
+    close(false);
+  });
+  area.onTap([state, click](const TapEvent& event) {
+    if (state->closed || state->closing) return true;
+    click(event);
+    return true;
+  });
+}
+
+// An action row: a wide box with the action's icon and text, running the action when tapped.
+void addActionRow(const WidgetContext& ui, Group& view, double centre, const CompletionAction& row,
+                  const Panel& state) {
+  const Scaling& l = ui.layout;
+  const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH;
+  Rect& box = view.add<Rect>(W - TW, 1.5 * TH, 12);
+  box.anchorX = 0;
+  box.x = TW / 2;
+  box.y = centre;
+  box.fill = menuHeadColour();
+  box.stroke = {0, 0, 0, 1};
+  box.strokeWidth = 2;
+  box.name = row.actionType;
+  static const std::map<std::string, std::string> kIcons = {
+      {"HINT", "hint"}, {"FACEBOOK", "facebook"}, {"REVIEW", "review"}, {"MESSAGE", "message"}};
+  const auto icon = kIcons.find(row.actionType);
+  if (icon == kIcons.end()) return;  // a row of another kind stays an empty box
+  Image& picture = ui.gsi.getImage(icon->second, TW, TH, view);
+  picture.x = 0.75 * TW + TW / 2;
+  picture.y = centre;
+  const std::string text =
+      row.actionType == "FACEBOOK" ? facebookText(ui.engine.random()) : panelText(row.actionType);
+  auto caption = ui.text.smallMenuText(text, 1.75 * TW + 10, centre, OriginX::LEFT, OriginY::CENTER,
+                                       W - 3 * TW);
+  caption->name = row.actionType + "_TEXT";
+  view.insert(std::move(caption));
+  std::function<void()> func = row.actionFunc;
+  TapListener click = makeClickFunc(ui, box, [state, func] {
+    if (func && !state->closing) func();
+  });
+  box.onTap([state, click](const TapEvent& event) {
+    if (state->closed || state->closing) return true;
+    click(event);
+    return true;
+  });
+}
+
+// The back key closes the panel BACK_KEY_DELAY ms after its release; once the panel has closed
+// some other way the key is left to whoever handles it next.
+void closeOnBackKey(const WidgetContext& ui, AnimationStore& store, const Panel& state,
+                    const std::function<void()>& giveBack, const std::function<void(bool)>& close) {
+  Engine& e = ui.engine;
+  setBackKey(ui.globals, [state, &store, &e, giveBack, close](const KeyInput& key) {
+    if (key.keyName != kBackKey || key.phase != "up")
+      return !state->closed && key.keyName == kBackKey;
+    if (state->closed) return false;
+    if (state->closing) return true;
+    state->closing = true;
+    const std::string tag = store.tag("POSTSEQ_BK");
+    const TimerId t =
+        e.timers().after(constants::BACK_KEY_DELAY, [&store, tag, giveBack, close, state] {
+          store.complete(tag);
+          if (state->closed) return;
+          giveBack();
+          close(false);
+        });
+    store.add(tag, {.timer = t}).on();
+    return true;
+  });
+}
+
+// The panel with the list as it is now and its own closing row, held in the store under the
+// panel's tag until it closes.
+void showPanel(const WidgetContext& ui, AnimationStore& store, Group& parent,
+               const std::vector<CompletionAction>& actions) {
+  std::vector<CompletionAction> rows = actions;
+  rows.push_back({"EXIT", nullptr});
+  auto state = std::make_shared<PanelState>();
+  state->remembered = ui.globals.storeBackKeyFunc;
+  Globals& globals = ui.globals;
+  auto close = [state, &store](bool fromStore) {
+    if (state->closed) return;
+    state->closed = true;
+    if (Group* view = state->view.get()) view->removeSelf();
+    if (!fromStore) store.complete(CompleteSequence::kPanelTag);
+  };
+  auto giveBack = [state, &globals] {
+    setBackKey(globals, state->remembered.value_or(KeyListener{}));
+  };
+
+  Group& view = addPanelView(ui, parent, state, rows.size());
+  const double TH = ui.layout.LOCAL_TILE_H;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const double top = 1.5 * TH + static_cast<double>(i) * 1.75 * TH;
+    const double centre = top + 0.75 * TH;
+    if (rows[i].actionType == "EXIT") {
+      addExitRow(ui, view, centre, state, giveBack, close);
+    } else {
+      addActionRow(ui, view, centre, rows[i], state);
+    }
+  }
+  closeOnBackKey(ui, store, state, giveBack, close);
+  store
+      .add(CompleteSequence::kPanelTag,
+           {.softAlways = [close] { close(true); }, .hard = [close] { close(true); }})
+      .on();
+}
+
 }  // namespace
 
 SequenceChoice chooseSequence(const SequenceFields& journey, const SequenceFields& level,
@@ -171,144 +336,16 @@ void CompleteSequence::action(CompletionActions actions) {
   if (!actions || actions->empty()) return;
   if (!duration) fatal("CS (" + choice_.sequence + ") did not calculate duration");
   eventTimer_ += *duration;
-  Engine& engine = deps_.ui.engine;
+  openPanel(std::move(actions));
+}
+
+void CompleteSequence::openPanel(CompletionActions actions) {
   AnimationStore& store = store_;
   const WidgetContext& ui = deps_.ui;
   Ref<Group> grp = grp_;
-  const TimerId timer = engine.timers().after(eventTimer_, [&store, &ui, grp, actions] {
+  const TimerId timer = ui.engine.timers().after(eventTimer_, [&store, &ui, grp, actions] {
     store.complete(kPanelTag);
-    Group* g = grp.get();
-    if (g == nullptr) return;
-    // The panel shows the list as it is now, with its own closing row.
-    std::vector<CompletionAction> rows = *actions;
-    rows.push_back({"EXIT", nullptr});
-    struct PanelState {
-      Ref<Group> view;
-      std::optional<KeyListener> remembered;
-      bool closed = false;
-      // The back key was released and closes the panel on its delay: the key has decided, and
-      // taps on the panel, or their actions still to run, do nothing.
-      bool closing = false;
-    };
-    auto state = std::make_shared<PanelState>();
-    state->remembered = ui.globals.storeBackKeyFunc;
-    Globals& globals = ui.globals;
-    auto close = [state, &store](bool fromStore) {
-      if (state->closed) return;
-      state->closed = true;
-      if (Group* view = state->view.get()) view->removeSelf();
-      if (!fromStore) store.complete(kPanelTag);
-    };
-    auto giveBack = [state, &globals] {
-      setBackKey(globals, state->remembered.value_or(KeyListener{}));
-    };
-
-    const Scaling& l = ui.layout;
-    const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH;
-    Group& view = g->add<Group>();
-    view.name = "postPanel";
-    state->view = view.refAs<Group>();
-    Rect& shade = mkBack(ui.engine.mapping(), l, view, Color{0, 0, 0});
-    shade.fill.a = 0.4;
-    const double n = static_cast<double>(rows.size());
-    Rect& panel = view.add<Rect>(W - TW / 2, TH / 4 + n * (1.5 * TH + TH / 4), 12);
-    panel.anchorX = panel.anchorY = 0;
-    panel.x = TW / 4;
-    panel.y = 1.25 * TH;
-    panel.fill = colour(constants::COLORS.MENU_BACK);
-    panel.stroke = {0, 0, 0, 1};
-    panel.strokeWidth = 2;
-    panel.name = "panel";
-
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      const CompletionAction& row = rows[i];
-      const double top = 1.5 * TH + static_cast<double>(i) * 1.75 * TH;
-      const double centre = top + 0.75 * TH;
-      if (row.actionType == "EXIT") {
-        const double boxRight = W - TW / 4 - TH / 4;
-        Rect& box = view.add<Rect>(TW, TH, 12);
-        box.x = boxRight - TW / 2;
-        box.y = centre;
-        box.fill = menuHeadColour();
-        box.stroke = colour(constants::COLORS.DARK_BLUE);
-        box.strokeWidth = 2;
-        box.name = "EXIT";
-        Image& icon = ui.gsi.getImage("GB_FORWARD_ONLY", TW / 3, TH / 3, view);
-        icon.x = boxRight - 0.45 * TW;
-        icon.y = centre;
-        Rect& area = view.add<Rect>(2 * TW, 1.5 * TH);
-        area.anchorX = 0;
-        area.x = boxRight - 1.5 * TW;
-        area.y = centre;
-        area.fill.a = 0;
-        area.hitTestable = true;
-        area.name = "EXIT_AREA";
-        TapListener click = makeClickFunc(ui, box, [state, giveBack, close] {
-          if (state->closing) return;
-          giveBack();
-          close(false);
-        });
-        area.onTap([state, click](const TapEvent& event) {
-          if (state->closed || state->closing) return true;
-          click(event);
-          return true;
-        });
-        continue;
-      }
-      Rect& box = view.add<Rect>(W - TW, 1.5 * TH, 12);
-      box.anchorX = 0;
-      box.x = TW / 2;
-      box.y = centre;
-      box.fill = menuHeadColour();
-      box.stroke = {0, 0, 0, 1};
-      box.strokeWidth = 2;
-      box.name = row.actionType;
-      static const std::map<std::string, std::string> kIcons = {
-          {"HINT", "hint"}, {"FACEBOOK", "facebook"}, {"REVIEW", "review"}, {"MESSAGE", "message"}};
-      const auto icon = kIcons.find(row.actionType);
-      if (icon == kIcons.end()) continue;  // a row of another kind stays an empty box
-      Image& picture = ui.gsi.getImage(icon->second, TW, TH, view);
-      picture.x = 0.75 * TW + TW / 2;
-      picture.y = centre;
-      const std::string text = row.actionType == "FACEBOOK" ? facebookText(ui.engine.random())
-                                                            : panelText(row.actionType);
-      auto caption = ui.text.smallMenuText(text, 1.75 * TW + 10, centre, OriginX::LEFT,
-                                           OriginY::CENTER, W - 3 * TW);
-      caption->name = row.actionType + "_TEXT";
-      view.insert(std::move(caption));
-      std::function<void()> func = row.actionFunc;
-      TapListener click = makeClickFunc(ui, box, [state, func] {
-        if (func && !state->closing) func();
-      });
-      box.onTap([state, click](const TapEvent& event) {
-        if (state->closed || state->closing) return true;
-        click(event);
-        return true;
-      });
-    }
-
-    // The back key closes the panel BACK_KEY_DELAY ms after its release; once the panel has
-    // closed some other way the key is left to whoever handles it next.
-    Engine& e = ui.engine;
-    setBackKey(globals, [state, &store, &e, giveBack, close](const KeyInput& key) {
-      if (key.keyName != kBackKey || key.phase != "up")
-        return !state->closed && key.keyName == kBackKey;
-      if (state->closed) return false;
-      if (state->closing) return true;
-      state->closing = true;
-      const std::string tag = store.tag("POSTSEQ_BK");
-      const TimerId t =
-          e.timers().after(constants::BACK_KEY_DELAY, [&store, tag, giveBack, close, state] {
-            store.complete(tag);
-            if (state->closed) return;
-            giveBack();
-            close(false);
-          });
-      store.add(tag, {.timer = t}).on();
-      return true;
-    });
-    store.add(kPanelTag, {.softAlways = [close] { close(true); }, .hard = [close] { close(true); }})
-        .on();
+    if (Group* g = grp.get()) showPanel(ui, store, *g, *actions);
   });
   store_.add(kPanelTag, {.timer = timer}).on();
 }

@@ -102,9 +102,25 @@ void SubSceneSingleGame::removeSparkle() {
   menu_.particles->remove(kPlaySparkle);
 }
 
+// What one build shows: the game in focus, its progress, the content group, and the box that
+// the rows line up in.
+struct SubSceneSingleGame::Page {
+  const std::string& journey;
+  const std::string& level;
+  const std::string& gameKey;
+  const GameSummaryData& game;
+  const GameProgress& details;
+  std::optional<bool> savedComplete;
+  bool tutorial;
+  Group& content;
+  double TW, T;  // the tile's width and height
+  double centreX, boxW, boxLeft;
+  // The target rows' icons, near the box's left edge.
+  double iconX() const { return boxLeft + 0.9 * TW; }
+};
+
 void SubSceneSingleGame::build() {
-  const WidgetContext& ui = menu_.ui;
-  const Scaling& l = ui.layout;
+  const Scaling& l = menu_.ui.layout;
   const double TW = l.LOCAL_TILE_W;
   const double T = l.LOCAL_TILE_H;
   Globals& globals = menu_.globals();
@@ -136,124 +152,162 @@ void SubSceneSingleGame::build() {
   const double boxW = 8.2 * TW;
   const double boxLeft = centreX - boxW / 2;
 
+  const Page page{journey, level, gameKey, game,    details, savedComplete, tutorial,
+                  content, TW,    T,       centreX, boxW,    boxLeft};
+
+  addPanel(page);
+  const InfoBox info = addInfoBox(page);
+  addTargetRows(page, info.rowsY);
+  if (!tutorial) addPlayersStatistics(page, info.rowsY);
+  addSolutionStatistics(page, info.rowsY);
+  const double bottomRowTop = addBottomRow(page, nextGame);
+  const double solutionsTop = addSolutionsBox(page, examples, bottomRowTop);
+  addLaunchButtons(page, (info.bottom + solutionsTop) / 2);
+
+  menu_.events.gaReqGameData(journey, level, gameKey);
+}
+
+void SubSceneSingleGame::addPanel(const Page& page) {
   // The panel covers the whole screen, letter-box bands included, so the backdrop shows through
   // it evenly on every device.
   const ContentMapping& screen = menu_.engine().mapping();
-  Rect& panel = content.add<Rect>(screen.windowWidth / screen.scale + 2,
-                                  screen.windowHeight / screen.scale + 2);
-  panel.x = centreX;
-  panel.y = l.LOCAL_HEIGHT / 2;
+  Rect& panel = page.content.add<Rect>(screen.windowWidth / screen.scale + 2,
+                                       screen.windowHeight / screen.scale + 2);
+  panel.x = page.centreX;
+  panel.y = menu_.ui.layout.LOCAL_HEIGHT / 2;
   coverWindow(panel, screen, {.margin = 2});
   panel.alpha = 0.5;
   panel.name = "panel";
+}
 
-  SubMenuHeader header = subMenuHeader(ui, gameDisplay(game.displayName));
+SubSceneSingleGame::InfoBox SubSceneSingleGame::addInfoBox(const Page& page) {
+  const WidgetContext& ui = menu_.ui;
+  const double T = page.T;
+  SubMenuHeader header = subMenuHeader(ui, gameDisplay(page.game.displayName));
   const double infoTop = 0.45 * T;
   const double infoH =
-      (tutorial ? 4.3 : 5.4) * T + 0.8 * T * static_cast<double>(header.words.size() - 1);
-  Rect& info = roundBox(content, boxW, infoH, 8);
+      (page.tutorial ? 4.3 : 5.4) * T + 0.8 * T * static_cast<double>(header.words.size() - 1);
+  Rect& info = roundBox(page.content, page.boxW, infoH, 8);
   info.anchorY = 0;
-  info.x = centreX;
+  info.x = page.centreX;
   info.y = infoTop;
   info.name = "info box";
   header.group->name = "header";
-  content.insert(std::move(header.group));
+  page.content.insert(std::move(header.group));
 
   const double difficultyY = header.y + 0.3 * T;
-  if (game.difficulty && *game.difficulty > 0) {
-    auto difficulty =
-        ui.text.smallMenuText("Difficulty: " + diffEng(*game.difficulty), centreX, difficultyY);
+  if (page.game.difficulty && *page.game.difficulty > 0) {
+    auto difficulty = ui.text.smallMenuText("Difficulty: " + diffEng(*page.game.difficulty),
+                                            page.centreX, difficultyY);
     difficulty->name = "difficulty";
-    content.insert(std::move(difficulty));
+    page.content.insert(std::move(difficulty));
   }
+  return {.bottom = infoTop + infoH, .rowsY = difficultyY + T};
+}
 
-  // Target rows: icon and number in the left half of the box, each opening its explanation.
-  const double rowsY = difficultyY + T;
-  const double iconX = boxLeft + 0.9 * TW;
+void SubSceneSingleGame::addTargetRows(const Page& page, double rowsY) {
+  const GameSummaryData& game = page.game;
+  const std::string moves = std::to_string(game.moveTarget);
+  addTargetRow(page, "Y_MT", game.moveTarget, rowsY,
+               "To get the 50 point bonus, you must complete the game in " + moves +
+                   (game.moveTarget == 1 ? " move." : " moves or less."));
+  addTargetRow(page, "Y_GS", game.goldstarTarget, rowsY + 1.2 * page.T,
+               "To complete this level Gold Star, you must get a final score of " +
+                   std::to_string(game.goldstarTarget) + " or better.");
+}
+
+void SubSceneSingleGame::addTargetRow(const Page& page, const char* icon, int value, double y,
+                                      std::string text) {
+  const WidgetContext& ui = menu_.ui;
+  const double TW = page.TW;
+  const double iconX = page.iconX();
   // The number's left edge a fifth of a tile right of the icon, so the two read as one row.
   const double numberLeft = iconX + 0.7 * TW;
-  auto targetRow = [&](const char* icon, int value, double y, std::string text) {
-    Image& image = ui.gsi.getImage(icon, TW, T, content);
-    image.x = iconX;
-    image.y = y;
-    image.name = icon;
-    if (value > 0) {
-      auto number = ui.text.mediumText(std::to_string(value), 0, y);
-      number->x = numberLeft + number->width() / 2;
-      number->name = std::string(icon) + " number";
-      content.insert(std::move(number));
-    }
-    Rect& area = tapArea(content, iconX + 0.7 * TW, y, 2.4 * TW, T);
-    area.name = std::string(icon) + " row";
-    const std::string frame = icon;
-    area.onTap([this, frame, text](const TapEvent&) {
-      menu_.ui.playSound("button");
-      openDialog({.text = text, .image = frame, .okFunc = closeOverlay()});
-      return true;
-    });
-  };
-  const std::string moves = std::to_string(game.moveTarget);
-  targetRow("Y_MT", game.moveTarget, rowsY,
-            "To get the 50 point bonus, you must complete the game in " + moves +
-                (game.moveTarget == 1 ? " move." : " moves or less."));
-  targetRow("Y_GS", game.goldstarTarget, rowsY + 1.2 * T,
-            "To complete this level Gold Star, you must get a final score of " +
-                std::to_string(game.goldstarTarget) + " or better.");
-
-  if (!tutorial) {
-    Group& row = content.add<Group>();
-    row.name = "statistics row";
-    Rect& square = row.add<Rect>(TW, T, 12);
-    square.x = iconX;
-    square.y = rowsY + 2.4 * T;
-    square.fill = {0.5, 0.5, 0.5, 1};
-    Image& figure = ui.gsi.getImage("40_vtr3b", TW, T, row);
-    figure.x = iconX;
-    figure.y = rowsY + 2.4 * T;
-    // The statistics reply fills the row while this build is the one shown.
-    Ref<SubSceneBase> me = self();
-    const std::uint64_t mine = build_;
-    const FrontScreen* front = &front_;
-    globals.gaManCallback = turnOnGaMan(
-        *this, menu_, GameKeys{journey, level, gameKey}, row.refAs<Group>(), [me, mine, front] {
-          auto* screen = static_cast<const SubSceneSingleGame*>(me.get());
-          return screen != nullptr && screen->build_ == mine && screen->content_ &&
-                 front->getName() == "SINGLEGAME";
-        });
+  Image& image = ui.gsi.getImage(icon, TW, page.T, page.content);
+  image.x = iconX;
+  image.y = y;
+  image.name = icon;
+  if (value > 0) {
+    auto number = ui.text.mediumText(std::to_string(value), 0, y);
+    number->x = numberLeft + number->width() / 2;
+    number->name = std::string(icon) + " number";
+    page.content.insert(std::move(number));
   }
+  Rect& area = tapArea(page.content, iconX + 0.7 * TW, y, 2.4 * TW, page.T);
+  area.name = std::string(icon) + " row";
+  const std::string frame = icon;
+  area.onTap([this, frame, text = std::move(text)](const TapEvent&) {
+    menu_.ui.playSound("button");
+    openDialog({.text = text, .image = frame, .okFunc = closeOverlay()});
+    return true;
+  });
+}
 
+void SubSceneSingleGame::addPlayersStatistics(const Page& page, double rowsY) {
+  const WidgetContext& ui = menu_.ui;
+  const double iconX = page.iconX();
+  Group& row = page.content.add<Group>();
+  row.name = "statistics row";
+  Rect& square = row.add<Rect>(page.TW, page.T, 12);
+  square.x = iconX;
+  square.y = rowsY + 2.4 * page.T;
+  square.fill = {0.5, 0.5, 0.5, 1};
+  Image& figure = ui.gsi.getImage("40_vtr3b", page.TW, page.T, row);
+  figure.x = iconX;
+  figure.y = rowsY + 2.4 * page.T;
+  // The statistics reply fills the row while this build is the one shown.
+  Ref<SubSceneBase> me = self();
+  const std::uint64_t mine = build_;
+  const FrontScreen* front = &front_;
+  menu_.globals().gaManCallback =
+      turnOnGaMan(*this, menu_, GameKeys{page.journey, page.level, page.gameKey},
+                  row.refAs<Group>(), [me, mine, front] {
+                    auto* screen = static_cast<const SubSceneSingleGame*>(me.get());
+                    return screen != nullptr && screen->build_ == mine && screen->content_ &&
+                           front->getName() == "SINGLEGAME";
+                  });
+}
+
+void SubSceneSingleGame::addSolutionStatistics(const Page& page, double rowsY) {
+  const WidgetContext& ui = menu_.ui;
+  const double T = page.T;
   // Solution statistics in the right half.
-  const double statsX = boxLeft + 4.5 * TW;
-  double statsY = rowsY - 0.2 * T + (tutorial ? 0 : 0.55 * T);
+  const double statsX = page.boxLeft + 4.5 * page.TW;
+  double statsY = rowsY - 0.2 * T + (page.tutorial ? 0 : 0.55 * T);
   const double statsTop = statsY - 0.4 * T;
-  for (const std::string& line :
-       {"Solutions: " + orQuestion(game.solutions), "Best Possible: " + orQuestion(game.hiscore),
-        "Your Score: " + std::to_string(details.hiscore)}) {
+  for (const std::string& line : {"Solutions: " + orQuestion(page.game.solutions),
+                                  "Best Possible: " + orQuestion(page.game.hiscore),
+                                  "Your Score: " + std::to_string(page.details.hiscore)}) {
     auto text = ui.text.smallMenuText(line, statsX, statsY, OriginX::LEFT);
     text->name = line.substr(0, line.find(':'));
-    content.insert(std::move(text));
+    page.content.insert(std::move(text));
     statsY += 0.8 * T;
   }
-  Rect& statsArea = tapArea(content, statsX + 2 * TW, statsTop + 1.2 * T, 4 * TW, 2.4 * T);
+  Rect& statsArea =
+      tapArea(page.content, statsX + 2 * page.TW, statsTop + 1.2 * T, 4 * page.TW, 2.4 * T);
   statsArea.name = "stats area";
-  statsArea.onTap([this, text = statsText(game)](const TapEvent&) {
+  statsArea.onTap([this, text = statsText(page.game)](const TapEvent&) {
     menu_.ui.playSound("button");
     openDialog({.text = text, .header = "STATS", .okFunc = closeOverlay()});
     return true;
   });
+}
 
+double SubSceneSingleGame::addBottomRow(const Page& page,
+                                        const std::optional<std::string>& nextGame) {
+  const WidgetContext& ui = menu_.ui;
   // Back to the games list. The front screen's queue drops it once a game is starting (and a
   // game start once the way back is taken), so neither pulls the screen from under the other.
   const FrontScreen::Callback toGames = front_.func("GAMES");
-  setBackKey(globals, backKeyAction(menu_.scheduler, [toGames] { toGames(); }));
+  setBackKey(menu_.globals(), backKeyAction(menu_.scheduler, [toGames] { toGames(); }));
 
-  // Bottom row.
   const double mediumH = ui.text.mediumText("BACK", 0, 0)->height() + 10;
-  const double bottomY = l.LOCAL_HEIGHT - 0.45 * T - mediumH / 2;
+  const double bottomY = ui.layout.LOCAL_HEIGHT - 0.45 * page.T - mediumH / 2;
   const MenuItemOptions medium{.SIZE = "MEDIUM"};
+  const double boxLeft = page.boxLeft;
   if (!nextGame) {
-    Group& back = content.insert(subMenuItem(
-        ui, "BACK TO GAMES", [toGames] { toGames(); }, centreX, bottomY, medium));
+    Group& back = page.content.insert(subMenuItem(
+        ui, "BACK TO GAMES", [toGames] { toGames(); }, page.centreX, bottomY, medium));
     back.name = "BACK TO GAMES";
   } else {
     auto back = subMenuItem(
@@ -262,10 +316,10 @@ void SubSceneSingleGame::build() {
     back->child(0).x = boxLeft + backW / 2;
     back->child(1).x = boxLeft + backW / 2;
     back->name = "BACK";
-    content.insert(std::move(back));
+    page.content.insert(std::move(back));
     const MenuContext* m = &menu_;
     const FrontScreen::Callback again = front_.func("SINGLEGAME");
-    Group& next = content.insert(subMenuItem(
+    Group& next = page.content.insert(subMenuItem(
         ui, "NEXT",
         [m, again, key = *nextGame] {
           // Refused while the queue is busy, and then nothing changes: the game shown stays
@@ -274,45 +328,34 @@ void SubSceneSingleGame::build() {
           runAdGate(*m);
           m->globals().currentGame = key;
         },
-        boxLeft + boxW - backW / 2, bottomY, MenuItemOptions{.SIZE = "MEDIUM", .WIDTH = backW}));
+        boxLeft + page.boxW - backW / 2, bottomY,
+        MenuItemOptions{.SIZE = "MEDIUM", .WIDTH = backW}));
     next.name = "NEXT";
   }
+  return bottomY - mediumH / 2;
+}
 
+double SubSceneSingleGame::addSolutionsBox(const Page& page,
+                                           const std::vector<std::string>& examples,
+                                           double bottomRowTop) {
+  const WidgetContext& ui = menu_.ui;
+  const double TW = page.TW;
+  const double T = page.T;
   // SOLUTIONS box: the hint first, then one button per example in ascending order of score.
   const double solH = 2 * T;
-  const double solTop = bottomY - mediumH / 2 - 0.45 * T - solH;
-  Rect& solutions = roundBox(content, boxW, solH, 12);
+  const double solTop = bottomRowTop - 0.45 * T - solH;
+  Rect& solutions = roundBox(page.content, page.boxW, solH, 12);
   solutions.anchorY = 0;
-  solutions.x = centreX;
+  solutions.x = page.centreX;
   solutions.y = solTop;
   solutions.name = "solutions box";
-  content.insert(ui.text.smallMenuText("SOLUTIONS", centreX, solTop + 0.45 * T));
-  struct Choice {
-    std::string label;
-    std::function<void()> action;
-  };
-  std::vector<Choice> choices;
-  if (game.hint) {
-    choices.push_back({"?", [this, hint = *game.hint] {
-                         openDialog(
-                             {.text = hint, .image = "Y_question", .okFunc = closeOverlay()});
-                       }});
-  }
-  std::vector<ExampleData> exampleData;
-  for (const std::string& file : examples) {
-    exampleData.push_back(
-        menu_.catalogue.getJourneyLevelGameExampleData(journey, level, gameKey, file));
-  }
-  const PeekBuild peeks{tutorial, details.hiscore, peekTarget(exampleData, details.hiscore)};
-  for (const ExampleData& example : exampleData) {
-    choices.push_back({std::to_string(example.score),
-                       [this, example, peeks] { tapExample(*this, menu_, example, peeks); }});
-  }
-  const double step = boxW / static_cast<double>(choices.size() + 1);
+  page.content.insert(ui.text.smallMenuText("SOLUTIONS", page.centreX, solTop + 0.45 * T));
+  const std::vector<SolutionChoice> choices = solutionChoices(page, examples);
+  const double step = page.boxW / static_cast<double>(choices.size() + 1);
   for (std::size_t i = 0; i < choices.size(); ++i) {
-    Group& button = content.add<Group>();
+    Group& button = page.content.add<Group>();
     button.name = "solution " + choices[i].label;
-    const double x = boxLeft + static_cast<double>(i + 1) * step;
+    const double x = page.boxLeft + static_cast<double>(i + 1) * step;
     const double y = solTop + 1.3 * T;
     Rect& box = button.add<Rect>(0.8 * TW, 0.65 * T, 4);
     box.x = x;
@@ -323,51 +366,80 @@ void SubSceneSingleGame::build() {
     button.insert(ui.text.smallMenuText(choices[i].label, x, y));
     box.onTap(makeClickFunc(ui, box, choices[i].action));
   }
+  return solTop;
+}
 
-  // Middle: continue or restart a saved game, or PLAY.
-  const double middle = (infoTop + infoH + solTop) / 2;
-  if (details.isCurrentGame) {
-    const double gap = tutorial ? 0.675 * T : 0.45 * T;
-    Group& cont = content.insert(subMenuItem(
-        ui, *savedComplete ? "VIEW COMPLETED GAME" : "CONTINUE SAVED GAME",
-        [this] { launchGame(LaunchMode::CONTINUE); }, centreX, middle - gap, medium));
+std::vector<SubSceneSingleGame::SolutionChoice> SubSceneSingleGame::solutionChoices(
+    const Page& page, const std::vector<std::string>& examples) {
+  std::vector<SolutionChoice> choices;
+  if (page.game.hint) {
+    choices.push_back({"?", [this, hint = *page.game.hint] {
+                         openDialog(
+                             {.text = hint, .image = "Y_question", .okFunc = closeOverlay()});
+                       }});
+  }
+  std::vector<ExampleData> exampleData;
+  for (const std::string& file : examples) {
+    exampleData.push_back(menu_.catalogue.getJourneyLevelGameExampleData(page.journey, page.level,
+                                                                         page.gameKey, file));
+  }
+  const int hiscore = page.details.hiscore;
+  const PeekBuild peeks{page.tutorial, hiscore, peekTarget(exampleData, hiscore)};
+  for (const ExampleData& example : exampleData) {
+    choices.push_back({std::to_string(example.score),
+                       [this, example, peeks] { tapExample(*this, menu_, example, peeks); }});
+  }
+  return choices;
+}
+
+void SubSceneSingleGame::addLaunchButtons(const Page& page, double middle) {
+  const WidgetContext& ui = menu_.ui;
+  const MenuItemOptions medium{.SIZE = "MEDIUM"};
+  // Continue or restart a saved game, or PLAY.
+  if (page.details.isCurrentGame) {
+    const double gap = page.tutorial ? 0.675 * page.T : 0.45 * page.T;
+    Group& cont = page.content.insert(subMenuItem(
+        ui, *page.savedComplete ? "VIEW COMPLETED GAME" : "CONTINUE SAVED GAME",
+        [this] { launchGame(LaunchMode::CONTINUE); }, page.centreX, middle - gap, medium));
     cont.name = "CONTINUE";
-    Group& restart = content.insert(subMenuItem(
-        ui, "RESTART GAME", [this] { launchGame(LaunchMode::RESTART); }, centreX, middle + gap,
+    Group& restart = page.content.insert(subMenuItem(
+        ui, "RESTART GAME", [this] { launchGame(LaunchMode::RESTART); }, page.centreX, middle + gap,
         medium));
     restart.name = "RESTART GAME";
-  } else {
-    std::function<void()> play;
-    if (game.tutorial) {
-      Ref<SubSceneBase> me = self();
-      play = [this, me, text = *game.tutorial] {
-        openDialog({.text = text,
-                    .image = "tutorial",
-                    .okFunc = closeOverlay([me] {
-                      if (auto* screen = static_cast<SubSceneSingleGame*>(me.get())) {
-                        screen->launchGame(LaunchMode::RESTART);
-                      }
-                    })});
-      };
-    } else {
-      play = [this] { launchGame(LaunchMode::RESTART); };
-    }
-    Group& playButton = content.insert(subMenuItem(ui, "PLAY", play, centreX, middle));
-    playButton.name = "PLAY";
-    ParticleKit* kit = menu_.particles;
-    if (kit != nullptr && kit->world().hasType("Flash")) {
-      const Rect& box = menuItemBox(playButton);
-      EmitterObject& sparkle =
-          kit->createEmitter(kPlaySparkle, centreX + 0.45 * box.width, middle - 0.45 * box.height);
-      content.insert(sparkle);
-      kit->attach(kPlaySparkle, "Flash", 4, 999999999, 0);
-      kit->wake();
-      kit->start(kPlaySparkle);
-      playButton.toFront();
-    }
+    return;
   }
+  std::function<void()> play;
+  if (page.game.tutorial) {
+    Ref<SubSceneBase> me = self();
+    play = [this, me, text = *page.game.tutorial] {
+      openDialog({.text = text,
+                  .image = "tutorial",
+                  .okFunc = closeOverlay([me] {
+                    if (auto* screen = static_cast<SubSceneSingleGame*>(me.get())) {
+                      screen->launchGame(LaunchMode::RESTART);
+                    }
+                  })});
+    };
+  } else {
+    play = [this] { launchGame(LaunchMode::RESTART); };
+  }
+  Group& playButton = page.content.insert(subMenuItem(ui, "PLAY", play, page.centreX, middle));
+  playButton.name = "PLAY";
+  addPlaySparkle(page.content, playButton, page.centreX, middle);
+}
 
-  menu_.events.gaReqGameData(journey, level, gameKey);
+void SubSceneSingleGame::addPlaySparkle(Group& content, Group& playButton, double centreX,
+                                        double middle) {
+  ParticleKit* kit = menu_.particles;
+  if (kit == nullptr || !kit->world().hasType("Flash")) return;
+  const Rect& box = menuItemBox(playButton);
+  EmitterObject& sparkle =
+      kit->createEmitter(kPlaySparkle, centreX + 0.45 * box.width, middle - 0.45 * box.height);
+  content.insert(sparkle);
+  kit->attach(kPlaySparkle, "Flash", 4, 999999999, 0);
+  kit->wake();
+  kit->start(kPlaySparkle);
+  playButton.toFront();
 }
 
 void SubSceneSingleGame::launchGame(LaunchMode mode) {

@@ -125,6 +125,109 @@ std::optional<std::string> param(const std::map<std::string, std::string>& param
   return found->second;
 }
 
+// The files of a game folder, by kind.
+struct GameFolder {
+  std::vector<std::string> computed, uncomputed, examples;  // _sol, _nocalc, sol_ files
+  bool hasParams = false;                                   // x.txt
+};
+
+GameFolder listGameFolder(const Files& files, const std::string& folder) {
+  GameFolder found;
+  for (const std::string& name : files.readDir(folder)) {
+    if (endsWith(name, "_sol")) {
+      found.computed.push_back(name);
+    } else if (endsWith(name, "_nocalc")) {
+      found.uncomputed.push_back(name);
+    } else if (name == "x.txt") {
+      found.hasParams = true;
+    } else if (startsWith(name, "sol_")) {
+      found.examples.push_back(name);
+    }
+  }
+  return found;
+}
+
+// A game folder holds one to kMaxExamples examples and exactly one _sol or _nocalc file.
+void checkGameFolder(const GameFolder& found, const std::string& gameText) {
+  if (found.examples.empty()) fatal(gameText + " did not have any example file");
+  if (found.examples.size() > kMaxExamples) {
+    fatal(gameText + " has " + std::to_string(found.examples.size()) + " example files");
+  }
+  if (found.computed.empty() && found.uncomputed.empty()) {
+    fatal(gameText + " must have a _sol or _nocalc file");
+  }
+  if (!found.computed.empty() && !found.uncomputed.empty()) {
+    fatal(gameText + " cannot have both a _sol or _nocalc file");
+  }
+  if (found.computed.size() + found.uncomputed.size() > 1) {
+    fatal(gameText + " has more than one _sol or _nocalc file");
+  }
+}
+
+// The game's main record (its _sol or _nocalc file) with the fields every game must have.
+struct MainNumbers {
+  int hiScore = 0;
+  int moveTarget = 0;
+};
+// The main record into the summary: plainly written records straight from their text, any
+// other through the JSON parser, with the same messages.
+MainNumbers readMainRecord(const Files& files, const std::string& mainPath, bool computed,
+                           GameSummaryData& summary) {
+  const std::string inMain = " (" + mainPath + ")";
+  const std::string mainText = readCatalogueText(files, mainPath, "No file" + inMain);
+  summary.computed = computed;
+  std::optional<int> hiScore;
+  std::optional<int> moveTarget;
+  DataGame::PlainNumbers numbers;
+  const bool plain = summary.game.loadPlainText(mainText, numbers) && numbers.named &&
+                     numbers.level && numbers.quickest && numbers.hiScore &&
+                     (!numbers.score || (*numbers.score >= 0 && *numbers.score <= MOST_SCORE));
+  if (plain) {
+    if (numbers.score) summary.game.setScore(*numbers.score);
+    hiScore = numbers.hiScore;
+    moveTarget = numbers.quickest;
+    summary.difficulty = numbers.level;
+    if (computed) {
+      summary.solutions = numbers.solutions;
+      summary.loscore = numbers.loScore;
+    }
+  } else {
+    summary.game = DataGame();
+    const json main = decodeCatalogueGame(mainText, mainPath);
+    if (!main.is_object() || !main.contains("name")) fatal("Fail, no game name" + inMain);
+    if (!main.contains("level")) fatal("Fail, no difficulty level" + inMain);
+    if (!main.contains("quickest")) fatal("Fail, no move target" + inMain);
+    if (!main.contains("hiScore")) fatal("Fail, no GS target" + inMain);
+    hiScore = jsonInt(main["hiScore"]);
+    if (!hiScore) fatal("Fail, GS target is not a number" + inMain);
+    moveTarget = jsonInt(main["quickest"]);
+    if (!moveTarget) fatal("Fail, move target is not a number" + inMain);
+    summary.game.loadFromJson(main, mainPath);
+    summary.difficulty = numberField(main, "level");
+    if (computed) {
+      summary.solutions = numberField(main, "solutions");
+      summary.loscore = numberField(main, "loScore");
+    }
+  }
+  summary.displayName = summary.game.getName();
+  if (computed) summary.hiscore = hiScore;
+  summary.moveTarget = *moveTarget;
+  summary.gameFilePath = mainPath;
+  return {*hiScore, *moveTarget};
+}
+
+int goldstarTarget(int hiScore, const std::optional<int>& bestScore,
+                   const std::map<std::string, std::string>& params, const std::string& path) {
+  int target = hiScore;
+  if (bestScore && *bestScore > 0) target = *bestScore;
+  if (const auto gs = param(params, "GS")) {
+    const std::optional<int> fromParams = *gs == "TUT" ? std::optional<int>(1) : integerText(*gs);
+    if (!fromParams) fatal("Fail, x.txt GS (" + *gs + ") is not a number for " + path);
+    target = *fromParams;
+  }
+  return target;
+}
+
 }  // namespace
 
 StaticLevelGameData::StaticLevelGameData(const Files& files, const DebugLog& log)
@@ -177,36 +280,37 @@ StaticLevelGameData::GameEntry StaticLevelGameData::buildGame(const std::string&
                                                               JourneyData& journeyData) {
   const std::string path = journey + "/" + level + "/" + game;
   const std::string folder = kGridDir + path;
-
-  std::vector<std::string> computedFiles, uncomputedFiles, exampleFiles;
-  bool hasParams = false;
-  for (const std::string& name : files_.readDir(folder)) {
-    if (endsWith(name, "_sol")) {
-      computedFiles.push_back(name);
-    } else if (endsWith(name, "_nocalc")) {
-      uncomputedFiles.push_back(name);
-    } else if (name == "x.txt") {
-      hasParams = true;
-    } else if (startsWith(name, "sol_")) {
-      exampleFiles.push_back(name);
-    }
-  }
   const std::string gameText = "Error Game " + path;
-  if (exampleFiles.empty()) fatal(gameText + " did not have any example file");
-  if (exampleFiles.size() > kMaxExamples) {
-    fatal(gameText + " has " + std::to_string(exampleFiles.size()) + " example files");
-  }
-  if (computedFiles.empty() && uncomputedFiles.empty()) {
-    fatal(gameText + " must have a _sol or _nocalc file");
-  }
-  if (!computedFiles.empty() && !uncomputedFiles.empty()) {
-    fatal(gameText + " cannot have both a _sol or _nocalc file");
-  }
-  if (computedFiles.size() + uncomputedFiles.size() > 1) {
-    fatal(gameText + " has more than one _sol or _nocalc file");
-  }
+  const GameFolder files = listGameFolder(files_, folder);
+  checkGameFolder(files, gameText);
 
   GameEntry entry;
+  const std::optional<int> bestScore = readExamples(path, folder, files.examples, entry);
+  const bool computed = !files.computed.empty();
+  const std::string mainPath =
+      folder + "/" + (computed ? files.computed : files.uncomputed).front();
+  GameSummaryData& summary = entry.summary;
+  const MainNumbers main = readMainRecord(files_, mainPath, computed, summary);
+
+  std::map<std::string, std::string> params;
+  if (files.hasParams) params = files_.readParamFile(folder + "/x.txt");
+  summary.goldstarTarget = goldstarTarget(main.hiScore, bestScore, params, path);
+  widenDifficultyRange(journeyData, summary.difficulty);
+  summary.ex = param(params, "EX");
+  summary.tutorial = param(params, "TUTORIAL");
+  summary.hint = param(params, "HINT");
+  summary.message = param(params, "MESSAGE");
+  summary.cseq = param(params, "CSEQ");
+  summary.cseqdata = param(params, "CSEQDATA");
+
+  claimSavedGameName(journey, level, game, path, gameText);
+  return entry;
+}
+
+std::optional<int> StaticLevelGameData::readExamples(const std::string& path,
+                                                     const std::string& folder,
+                                                     const std::vector<std::string>& exampleFiles,
+                                                     GameEntry& entry) const {
   std::optional<int> bestScore;
   for (const std::string& file : exampleFiles) {
     const std::string named = path + "/" + file;
@@ -249,66 +353,11 @@ StaticLevelGameData::GameEntry StaticLevelGameData::buildGame(const std::string&
     const ExampleData& example = entry.examples[file];
     entry.hashScores[example.hash] = example.score;
   }
+  return bestScore;
+}
 
-  const bool computed = !computedFiles.empty();
-  const std::string mainPath = folder + "/" + (computed ? computedFiles : uncomputedFiles).front();
-  const std::string inMain = " (" + mainPath + ")";
-  const std::string mainText = readCatalogueText(files_, mainPath, "No file" + inMain);
-  GameSummaryData& summary = entry.summary;
-  summary.computed = computed;
-  std::optional<int> hiScore;
-  std::optional<int> moveTarget;
-  DataGame::PlainNumbers numbers;
-  const bool plain = summary.game.loadPlainText(mainText, numbers) && numbers.named &&
-                     numbers.level && numbers.quickest && numbers.hiScore &&
-                     (!numbers.score || (*numbers.score >= 0 && *numbers.score <= MOST_SCORE));
-  if (plain) {
-    if (numbers.score) summary.game.setScore(*numbers.score);
-    hiScore = numbers.hiScore;
-    moveTarget = numbers.quickest;
-    summary.difficulty = numbers.level;
-    if (computed) {
-      summary.solutions = numbers.solutions;
-      summary.loscore = numbers.loScore;
-    }
-  } else {
-    summary.game = DataGame();
-    const json main = decodeCatalogueGame(mainText, mainPath);
-    if (!main.is_object() || !main.contains("name")) fatal("Fail, no game name" + inMain);
-    if (!main.contains("level")) fatal("Fail, no difficulty level" + inMain);
-    if (!main.contains("quickest")) fatal("Fail, no move target" + inMain);
-    if (!main.contains("hiScore")) fatal("Fail, no GS target" + inMain);
-    hiScore = jsonInt(main["hiScore"]);
-    if (!hiScore) fatal("Fail, GS target is not a number" + inMain);
-    moveTarget = jsonInt(main["quickest"]);
-    if (!moveTarget) fatal("Fail, move target is not a number" + inMain);
-    summary.game.loadFromJson(main, mainPath);
-    summary.difficulty = numberField(main, "level");
-    if (computed) {
-      summary.solutions = numberField(main, "solutions");
-      summary.loscore = numberField(main, "loScore");
-    }
-  }
-  summary.displayName = summary.game.getName();
-  if (computed) summary.hiscore = hiScore;
-  summary.moveTarget = *moveTarget;
-  summary.gameFilePath = mainPath;
-
-  std::map<std::string, std::string> params;
-  if (hasParams) params = files_.readParamFile(folder + "/x.txt");
-
-  // Gold-star target: x.txt GS first, then the best "_best" example, then "hiScore".
-  summary.goldstarTarget = *hiScore;
-  if (bestScore && *bestScore > 0) summary.goldstarTarget = *bestScore;
-  if (const auto gs = param(params, "GS")) {
-    const std::optional<int> target = *gs == "TUT" ? std::optional<int>(1) : integerText(*gs);
-    if (!target) fatal("Fail, x.txt GS (" + *gs + ") is not a number for " + path);
-    summary.goldstarTarget = *target;
-  }
-
-  // Difficulty range; a tutorial game sets both ends to -1 for the rest of the journey, and a
-  // game without a positive difficulty leaves the range alone.
-  const std::optional<int> difficulty = summary.difficulty;
+void StaticLevelGameData::widenDifficultyRange(JourneyData& journeyData,
+                                               const std::optional<int>& difficulty) const {
   if (!difficulty || *difficulty <= 0) {
     log_.vtprint("WARNING - no difficulty for game", Channel::staticload);
   } else if (journeyData.dLow != -1) {
@@ -321,14 +370,11 @@ StaticLevelGameData::GameEntry StaticLevelGameData::buildGame(const std::string&
       if (journeyData.dHigh == 0 || d > journeyData.dHigh) journeyData.dHigh = d;
     }
   }
+}
 
-  summary.ex = param(params, "EX");
-  summary.tutorial = param(params, "TUTORIAL");
-  summary.hint = param(params, "HINT");
-  summary.message = param(params, "MESSAGE");
-  summary.cseq = param(params, "CSEQ");
-  summary.cseqdata = param(params, "CSEQDATA");
-
+void StaticLevelGameData::claimSavedGameName(const std::string& journey, const std::string& level,
+                                             const std::string& game, const std::string& path,
+                                             const std::string& gameText) {
   // The saved game in progress is named from parts of the three keys: two games must not share
   // a name, or one would overwrite the other's saved game.
   const std::string savedName = mkCurrentFilename(journey, level, game);
@@ -336,7 +382,6 @@ StaticLevelGameData::GameEntry StaticLevelGameData::buildGame(const std::string&
   if (!added) {
     fatal(gameText + " has the saved-game name " + savedName + " of " + clash->second);
   }
-  return entry;
 }
 
 const StaticLevelGameData::JourneyEntry* StaticLevelGameData::findJourney(

@@ -116,6 +116,18 @@ class StaticLevelGameData {
   void buildJourney(const std::string& journey);
   GameEntry buildGame(const std::string& journey, const std::string& level, const std::string& game,
                       JourneyData& journeyData);
+  // The game's examples, checked and read into `entry` in ascending order of score; gives the
+  // best score of the "_best" ones.
+  std::optional<int> readExamples(const std::string& path, const std::string& folder,
+                                  const std::vector<std::string>& exampleFiles,
+                                  GameEntry& entry) const;
+  // Widens the journey's difficulty range by the game's; a tutorial game sets both ends to -1
+  // for the rest of the journey, and a game without a positive difficulty leaves it alone.
+  void widenDifficultyRange(JourneyData& journeyData, const std::optional<int>& difficulty) const;
+  // Keeps the game's saved-game file name; one another game has already taken is fatal.
+  void claimSavedGameName(const std::string& journey, const std::string& level,
+                          const std::string& game, const std::string& path,
+                          const std::string& gameText);
 
   const JourneyEntry* findJourney(const std::string& journey) const;
   const LevelEntry* findLevel(const std::string& journey, const std::string& level) const;
