@@ -84,7 +84,9 @@ HttpEventLog::HttpEventLog(HttpClient& http, Scheduler& scheduler, Globals& glob
   while (!serverUrl_.empty() && serverUrl_.back() == '/') serverUrl_.pop_back();
 }
 
-HttpEventLog::~HttpEventLog() { cancelPending(); }
+HttpEventLog::~HttpEventLog() {
+  cancelPending();
+}
 
 void HttpEventLog::cancelPending() {
   for (const HttpRequestId id : pending_) http_.cancel(id);

@@ -20,7 +20,8 @@ AnimationStore::AnimationStore(Engine& engine) : engine_(engine) {}
 
 std::string AnimationStore::tag(std::string_view prefix) const {
   const auto ms = static_cast<long long>(engine_.nowMs());
-  return std::string(prefix) + std::to_string(ms) + std::to_string(engine_.random().between(1, 1000));
+  return std::string(prefix) + std::to_string(ms) +
+         std::to_string(engine_.random().between(1, 1000));
 }
 
 AnimationStore::Handle AnimationStore::add(const std::string& tag, Pieces pieces) {
@@ -31,11 +32,13 @@ AnimationStore::Handle AnimationStore::add(const std::string& tag, Pieces pieces
 }
 
 bool AnimationStore::has(const std::string& tag) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) { return e->tag == tag; });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const auto& e) { return e->tag == tag; });
 }
 
 void AnimationStore::complete(const std::string& tag) {
-  auto it = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e->tag == tag; });
+  auto it =
+      std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e->tag == tag; });
   if (it == entries_.end()) return;
   const auto entry = *it;
   entries_.erase(it);

@@ -20,11 +20,11 @@ class Engine;
 
 // What an animation-store entry owns besides its tag; every piece may be left out.
 struct AnimationPieces {
-  TimerId timer = 0;                  // a one-shot timer to cancel
-  Ref<DisplayObject> object{};        // removed with the entry
-  std::function<void()> softAlways{}; // runs at every "SOFT" cut-off
-  std::function<void()> softWhenOn{}; // runs at a "SOFT" cut-off once the entry is on
-  std::function<void()> hard{};       // runs at every "HARD" cut-off
+  TimerId timer = 0;                   // a one-shot timer to cancel
+  Ref<DisplayObject> object{};         // removed with the entry
+  std::function<void()> softAlways{};  // runs at every "SOFT" cut-off
+  std::function<void()> softWhenOn{};  // runs at a "SOFT" cut-off once the entry is on
+  std::function<void()> hard{};        // runs at every "HARD" cut-off
 };
 
 class AnimationStore {

@@ -11,7 +11,9 @@ std::shared_ptr<DialogAnswer> DialogAnswer::open(Globals& globals) {
   return answer;
 }
 
-void DialogAnswer::giveBack() const { setBackKey(globals_, saved_.value_or(KeyListener{})); }
+void DialogAnswer::giveBack() const {
+  setBackKey(globals_, saved_.value_or(KeyListener{}));
+}
 
 void DialogAnswer::installBackKey(Timers& timers, std::function<void()> callback) {
   // The listener keeps the answer alive for its timer, which may outlive the dialog's view.

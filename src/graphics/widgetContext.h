@@ -7,8 +7,8 @@
 #include "engine/engine.h"
 #include "foundation/globals.h"
 #include "foundation/scaling.h"
-#include "graphics/textFactories.h"
 #include "graphics/graphicSheetsInterface.h"
+#include "graphics/textFactories.h"
 
 namespace vt {
 

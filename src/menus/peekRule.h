@@ -33,7 +33,7 @@ struct PeekFacts {
   bool openDoor = false;  // OPEN_DOOR reads "YES"
   int hiscore = 0;        // the player's best, 0 when never completed
   int peekTarget = -1;
-  int peeks = 0;          // peeksHeld of EYES_COUNT
+  int peeks = 0;  // peeksHeld of EYES_COUNT
 };
 
 PeekVerdict decidePeek(const ExampleData& example, const PeekFacts& facts);

@@ -56,8 +56,10 @@ TEST(TileFont, DescriptorHas79GlyphsInCharacterOrderOnA506By243Picture) {
 
 TEST(TileFont, ThePictureShipsInTheFourVariantSizesUnderTheOneDescriptor) {
   // The 1x size times the factor, a half pixel rounded up; the game reads the 1x descriptor only.
-  const std::vector<std::pair<std::string, PictureSize>> variants = {
-      {"@1_5x", {759, 365}}, {"@2_0x", {1012, 486}}, {"@3_0x", {1518, 729}}, {"@4_0x", {2024, 972}}};
+  const std::vector<std::pair<std::string, PictureSize>> variants = {{"@1_5x", {759, 365}},
+                                                                     {"@2_0x", {1012, 486}},
+                                                                     {"@3_0x", {1518, 729}},
+                                                                     {"@4_0x", {2024, 972}}};
   for (const auto& [suffix, size] : variants) {
     EXPECT_EQ(pngSize("fonts/yellow_tiles" + suffix + ".png"), size) << suffix;
     EXPECT_TRUE(readJsonFile("fonts/yellow_tiles" + suffix + ".json").is_null()) << suffix;

@@ -90,8 +90,8 @@ TEST(TextMeasure, ScaleMultipliesEveryWidthOffsetAndTheLineHeight) {
     ASSERT_EQ(glyphs.size(), 5u);
     // O after the closed-up L: its 49-unit ink centred across its 56-unit advance.
     EXPECT_NEAR(glyphs[1].box.x, (38.5 + 3.5) * scale, 1e-9);
-    EXPECT_NEAR(glyphs[3].box.y, 21 * scale, 1e-9);    // the full stop sits low
-    EXPECT_NEAR(glyphs[4].box.y, -21 * scale, 1e-9);   // the apostrophe high
+    EXPECT_NEAR(glyphs[3].box.y, 21 * scale, 1e-9);   // the full stop sits low
+    EXPECT_NEAR(glyphs[4].box.y, -21 * scale, 1e-9);  // the apostrophe high
     EXPECT_NEAR(glyphs[3].box.width, 49 * scale, 1e-9);
   }
 }

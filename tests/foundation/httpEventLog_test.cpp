@@ -142,7 +142,7 @@ TEST_F(EventLogRequests, AStatisticsReplyFillsTheFiguresOfItsGameAndWakesTheCall
   http.reply(http.requests().back().id, 200, "12,7,3,9");
   http.poll();
   // The figures carry the game they answer, so a screen can tell a reply for another game.
-  const nlohmann::json expected = {{"cStart", "12"}, {"cComp", "7"},    {"cCompGS", "3"},
+  const nlohmann::json expected = {{"cStart", "12"},    {"cComp", "7"},   {"cCompGS", "3"},
                                    {"cCompTotal", "9"}, {"journey", "J"}, {"level", "L"},
                                    {"game", "G"}};
   EXPECT_EQ(globals.serverGameData, expected);

@@ -92,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   w.globals.settings.emplace(files, vt::fuzz::quietLog(), "settings.txt", vt::settingsDefaults(),
                              clock);
   w.globals.fbdata.emplace(files, vt::fuzz::quietLog(), "fbdata.txt", vt::fbdataDefaults(), clock);
-  w.globals.fbinvites.emplace(files, vt::fuzz::quietLog(), "fbinvites.txt",
-                              vt::fbinvitesDefaults(), clock);
+  w.globals.fbinvites.emplace(files, vt::fuzz::quietLog(), "fbinvites.txt", vt::fbinvitesDefaults(),
+                              clock);
   try {
     vt::FbFuncs fb(vt::FbContext{w.globals, w.social, w.http, files, w.scheduler, w.engine,
                                  vt::fuzz::quietLog()});
@@ -122,7 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     w.engine.advance(1);
 
     const vt::SettingValue peeks = w.globals.settings->sRead("EYES_COUNT");
-    if (!peeks.isNumber() || peeks.number() < 8 || peeks.number() != static_cast<long long>(peeks.number())) {
+    if (!peeks.isNumber() || peeks.number() < 8 ||
+        peeks.number() != static_cast<long long>(peeks.number())) {
       vt::fuzz::finding("a reply left a peek count that is not a whole number of at least 8");
     }
     for (const auto& [key, value] : w.globals.fbinvites->memory()) {

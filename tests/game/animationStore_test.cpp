@@ -60,7 +60,9 @@ TEST(AnimationStore, CompleteTakesOutOnlyTheFirstEntryWithTheTagAndRemovesItsObj
 
 TEST(AnimationStore, SoftRunsSoftAlwaysAndSoftWhenOnOnlyForEntriesSwitchedOn) {
   StoreWorld w;
-  w.store.add("A", {.softAlways = w.note("A always"), .softWhenOn = w.note("A on"), .hard = w.note("A hard")});
+  w.store.add(
+      "A",
+      {.softAlways = w.note("A always"), .softWhenOn = w.note("A on"), .hard = w.note("A hard")});
   auto b = w.store.add("B", {.softAlways = w.note("B always"), .softWhenOn = w.note("B on")});
   b.on();
   w.store.terminate("SOFT");
@@ -90,8 +92,8 @@ TEST(AnimationStore, TimerEntryCancelsItsTimerAndLeavesItsTaggedTransitions) {
   w.store.terminate("SOFT");
   w.engine.advance(300);
   EXPECT_FALSE(fired);
-  EXPECT_DOUBLE_EQ(withTimer.x, 100);    // its transition ran on
-  EXPECT_LT(withoutTimer.x, 1);          // its transition was cancelled where it stood
+  EXPECT_DOUBLE_EQ(withTimer.x, 100);  // its transition ran on
+  EXPECT_LT(withoutTimer.x, 1);        // its transition was cancelled where it stood
 }
 
 TEST(AnimationStore, CutOffRemovesObjectsAndALaterCompleteOfAnOldTagDoesNothing) {
@@ -109,10 +111,10 @@ TEST(AnimationStore, CutOffRemovesObjectsAndALaterCompleteOfAnOldTagDoesNothing)
 TEST(AnimationStore, ActionsThatCompleteOrAddDuringACutOffCannotDisturbIt) {
   StoreWorld w;
   w.store.add("A", {.hard = [&] {
-                      w.ran.push_back("A");
-                      w.store.complete("B");
-                      w.store.add("LATE", {.hard = w.note("late")});
-                    }});
+                w.ran.push_back("A");
+                w.store.complete("B");
+                w.store.add("LATE", {.hard = w.note("late")});
+              }});
   w.store.add("B", {.hard = w.note("B")});
   w.store.terminate("HARD");
   EXPECT_EQ(w.ran, (std::vector<std::string>{"A", "B"}));

@@ -57,9 +57,10 @@ TEST(ExampleSolutionViewer, ShowsTheExamplesBoardMovesAndScoreWithTwoOrThreeDigi
     record.loadFromResFile(w.files, e.path);
     GameScoreBoard* band = w.find<GameScoreBoard>(w.view());
     ASSERT_NE(band, nullptr);
-    EXPECT_EQ(band->score().shown(), e.score >= 100
-                                         ? std::to_string(e.score)
-                                         : std::string(e.score < 10 ? "0" : "").append(std::to_string(e.score)));
+    EXPECT_EQ(band->score().shown(),
+              e.score >= 100
+                  ? std::to_string(e.score)
+                  : std::string(e.score < 10 ? "0" : "").append(std::to_string(e.score)));
     EXPECT_EQ(band->getMoves(), record.getMoves());
     EXPECT_EQ(band->msg().backgroundText(), record.getName());
     w.tap({w.layout.LOCAL_PLAY_X_CENTER, w.layout.LOCAL_PLAY_Y_CENTER});

@@ -20,8 +20,8 @@
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_platform.h"
 #include "foundation/constants.h"
-#include "graphics/mkBack.h"
 #include "foundation/scaling.h"
+#include "graphics/mkBack.h"
 #include "support/tempFolder.h"
 
 namespace vt {

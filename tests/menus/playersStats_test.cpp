@@ -10,7 +10,7 @@ namespace {
 const GameKeys kGame{"J_A", "GROUP_B", "C"};
 
 nlohmann::json reply(const char* start, const char* gs, const char* total, const char* game = "C") {
-  return {{"cStart", start}, {"cComp", "0"}, {"cCompGS", gs}, {"cCompTotal", total},
+  return {{"cStart", start},  {"cComp", "0"},       {"cCompGS", gs}, {"cCompTotal", total},
           {"journey", "J_A"}, {"level", "GROUP_B"}, {"game", game}};
 }
 
@@ -27,14 +27,14 @@ TEST(PlayersStats, ShowsSensibleRepliesWithWholeNumberPercentages) {
 
 TEST(PlayersStats, DropsRepliesThatMakeNoSense) {
   const nlohmann::json rows[] = {
-      reply("0", "0", "0"),                       // nobody started
-      reply("10", "5", "4"),                      // more gold stars than completions
-      reply("10", "2", "11"),                     // more completions than starts
-      reply("10", "x", "4"),                      // not a number
-      reply("10", "-1", "4"),                     // signed
-      reply("10", "1", ""),                       // empty
-      reply("10", "1", "4", "D"),                 // for another game
-      {{"cStart", "10"}, {"cCompGS", "1"}},       // missing
+      reply("0", "0", "0"),                                 // nobody started
+      reply("10", "5", "4"),                                // more gold stars than completions
+      reply("10", "2", "11"),                               // more completions than starts
+      reply("10", "x", "4"),                                // not a number
+      reply("10", "-1", "4"),                               // signed
+      reply("10", "1", ""),                                 // empty
+      reply("10", "1", "4", "D"),                           // for another game
+      {{"cStart", "10"}, {"cCompGS", "1"}},                 // missing
       {{"cStart", 10}, {"cCompGS", 1}, {"cCompTotal", 2}},  // not texts of digits
       nlohmann::json::array(),
   };

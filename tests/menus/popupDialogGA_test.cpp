@@ -47,7 +47,9 @@ class DialogGATest : public ::testing::Test {
     }
     return nullptr;
   }
-  const BitmapText& block(const std::string& name) { return dynamic_cast<BitmapText&>(*find(name)); }
+  const BitmapText& block(const std::string& name) {
+    return dynamic_cast<BitmapText&>(*find(name));
+  }
   const Rect& band() { return dynamic_cast<Rect&>(*find("band")); }
   std::function<void()> close(const std::string& what) {
     return [this, what] {
@@ -68,7 +70,8 @@ TEST_F(DialogGATest, BandHoldsTheFourBlocksAndOkBelowTheLast) {
                     .gsText = "2 with Gold Star (16%)",
                     .okFunc = close("ok")});
   double blocks = 0;
-  for (const char* name : {"headText", "compText", "andOfThese", "gsText"}) blocks += block(name).height();
+  for (const char* name : {"headText", "compText", "andOfThese", "gsText"})
+    blocks += block(name).height();
   EXPECT_GT(block("headText").lineCount(), 1u);
   EXPECT_NEAR(band().height, 1.2 * T + blocks + 3 * 0.4 * T + 1.2 * T + 2.4 * T, 1e-9);
   EXPECT_EQ(block("andOfThese").text(), "AND OF THESE;");
@@ -105,7 +108,8 @@ TEST(RenderedDialogGA, StatisticsOfAGame) {
                     .compText = "29 completed it (29%)",
                     .gsText = "7 with Gold Star (7%)",
                     .okFunc = [] {}});
-  EXPECT_EQ(w.renderAndSave("dialog_players_stats", 3, 213), test::opaque(constants::COLORS.BACK_BLUE));
+  EXPECT_EQ(w.renderAndSave("dialog_players_stats", 3, 213),
+            test::opaque(constants::COLORS.BACK_BLUE));
 }
 
 }  // namespace

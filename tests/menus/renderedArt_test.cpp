@@ -81,9 +81,11 @@ TEST(RenderedArt, TitleAndPercentage) {
     big->x = 160;
     big->y = 130;
     view.insert(std::move(big));
-    for (const auto& [line, y] : std::vector<std::pair<const char*, double>>{
-             {"(95%)", 200}, {"SCORING WORD", 230}, {"MOQW 1 I 10 (1)", 260},
-             {"GAME DETAILS: 3,4.", 290}}) {
+    for (const auto& [line, y] :
+         std::vector<std::pair<const char*, double>>{{"(95%)", 200},
+                                                     {"SCORING WORD", 230},
+                                                     {"MOQW 1 I 10 (1)", 260},
+                                                     {"GAME DETAILS: 3,4.", 290}}) {
       view.insert(w.text.mediumText(line, 160, y));
     }
     const std::string name = "title_" + std::to_string(static_cast<int>(scale)) + "x";
@@ -105,13 +107,15 @@ TEST(RenderedArt, BoardSquaresOnTheBoardsBack) {
   const Color dark = constants::COLORS.TILE_DARK;
   board.fill = {dark.r, dark.g, dark.b, 1};
   const std::vector<std::string> squares = {
-      "GS_EMPTY",    "GS_DL",       "GS_DW",       "GS_TL",       "GS_TW",     "GS_START",
-      "GS_END",      "GS_START_DL", "GS_START_DW", "GS_START_TL", "GS_START_TW",
-      "GS_END_DL",   "GS_END_DW",   "GS_END_TL",   "GS_END_TW",   "GS_VOID"};
+      "GS_EMPTY",  "GS_DL",       "GS_DW",       "GS_TL",       "GS_TW",       "GS_START",
+      "GS_END",    "GS_START_DL", "GS_START_DW", "GS_START_TL", "GS_START_TW", "GS_END_DL",
+      "GS_END_DW", "GS_END_TL",   "GS_END_TW",   "GS_VOID"};
   for (std::size_t i = 0; i < squares.size() + 4; ++i) {
     const std::size_t col = i % 7, row = i / 7;
     const std::string name =
-        i < squares.size() ? squares[i] : std::vector<std::string>{"G_A", "Y_A", "Y_GS", "Y_COMP"}[i - squares.size()];
+        i < squares.size()
+            ? squares[i]
+            : std::vector<std::string>{"G_A", "Y_A", "Y_GS", "Y_COMP"}[i - squares.size()];
     Image& square = w.gsi.getImage(name, w.layout.LOCAL_TILE_W, w.layout.LOCAL_TILE_H, w.view());
     square.x = w.layout.LOCAL_GRID_X + w.layout.LOCAL_GRID_EDGE_W / 2 + 1 +
                w.layout.LOCAL_TILE_W / 2 + static_cast<double>(col) * w.layout.LOCAL_GRIDSLOT_W;
@@ -125,8 +129,10 @@ TEST(RenderedArt, BoardSquaresOnTheBoardsBack) {
 TEST(RenderedArt, FramedButtonCornerAtThreeTimes) {
   ArtWorld w(3);
   w.backdrop(constants::COLORS.BACK_BLUE);
-  w.view().insert(subMenuItem(w.ui, "PLAY", [] {}, 160, 200));
-  w.view().insert(subMenuItem(w.ui, "SETTINGS", [] {}, 160, 260, MenuItemOptions{.SIZE = "MEDIUM"}));
+  w.view().insert(subMenuItem(
+      w.ui, "PLAY", [] {}, 160, 200));
+  w.view().insert(subMenuItem(
+      w.ui, "SETTINGS", [] {}, 160, 260, MenuItemOptions{.SIZE = "MEDIUM"}));
   w.save("button_3x", 90, 170, 140, 110);
   w.save("button_corner_3x", 110, 180, 30, 24, 4);
   EXPECT_EQ(w.at(3, 3), rgb(constants::COLORS.BACK_BLUE));

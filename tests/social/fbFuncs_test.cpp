@@ -399,9 +399,9 @@ TEST(InviteText, TheSummaryByNewAndPreviousFriends) {
             (std::vector<std::string>{"101", "202"}));
   // A run of digits too long to be a friend's identifier is no friend: stored as a settings
   // key it would stop the game.
-  EXPECT_EQ(FbFuncs::invitedFriends("request=77&to%5B0%5D=" + std::string(300, '9') +
-                                    "&to%5B1%5D=202"),
-            (std::vector<std::string>{"202"}));
+  EXPECT_EQ(
+      FbFuncs::invitedFriends("request=77&to%5B0%5D=" + std::string(300, '9') + "&to%5B1%5D=202"),
+      (std::vector<std::string>{"202"}));
 }
 
 TEST_F(FbFuncsTest, AnInviteStoresFriendsAndPeeksAtOnceAndPlaysTheRewardsAfterOk) {

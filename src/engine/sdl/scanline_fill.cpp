@@ -83,8 +83,8 @@ class ConvexScan {
     double left = std::numeric_limits<double>::infinity();
     double right = -left;
     for (const Edge* e : active_) {
-      const double x = e->top.x + (y - e->top.y) * (e->bottom.x - e->top.x) /
-                                      (e->bottom.y - e->top.y);
+      const double x =
+          e->top.x + (y - e->top.y) * (e->bottom.x - e->top.x) / (e->bottom.y - e->top.y);
       left = std::min(left, x);
       right = std::max(right, x);
     }
@@ -133,7 +133,8 @@ struct RowCrossing {
     double sum = 0;
     for (int s = 0; s < kSubRows; ++s) {
       if (!crosses[s]) continue;
-      sum += std::max(0.0, std::min(x + 1.0, extents[s].right) - std::max<double>(x, extents[s].left));
+      sum +=
+          std::max(0.0, std::min(x + 1.0, extents[s].right) - std::max<double>(x, extents[s].left));
     }
     return sum / kSubRows;
   }

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <vector>
 
-#include "catalogueSource.h"
 #include "base/fatal.h"
+#include "catalogueSource.h"
 #include "rulesJudge.h"
 #include "solvedGame.h"
 #include "solver.h"
