@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <utility>
 
+#include "engine/events.h"
+#include "engine/input.h"
 #include "foundation/constants.h"
 #include "graphics/_subMenuItem.h"
-#include "graphics/dialogAnswer.h"
 #include "graphics/popupDialog.h"
 
 namespace vt {
@@ -18,6 +20,10 @@ namespace {
 // the screen, whatever order the player answers in.
 struct AlertBox : Group {
   std::deque<AlertParams> waiting;
+  // The back key is the alert's while it is up, taken at the engine's input ahead of the
+  // program's one listener, so no screen that installs its own meanwhile can take it away.
+  std::optional<KeyListenerId> backKey;
+  bool answered = false;  // the first tap on a button or back key decides
 };
 
 AlertBox* shownAlert(Engine& engine) {
@@ -75,6 +81,7 @@ void openAlert(const WidgetContext& ui, AlertParams params, std::deque<AlertPara
     std::deque<AlertParams> next;
     if (AlertBox* shown = alert.get()) {
       next = std::move(shown->waiting);
+      if (shown->backKey) context->engine.input().removeKeyListener(*shown->backKey);
       shown->removeSelf();
     }
     if (!next.empty()) {
@@ -84,8 +91,17 @@ void openAlert(const WidgetContext& ui, AlertParams params, std::deque<AlertPara
     }
     if (onClose) onClose(button);
   };
-  std::shared_ptr<DialogAnswer> answer = DialogAnswer::open(ui.globals);
-  answer->installBackKey(ui.engine.timers(), [close, count] { close(count); });
+  alert.backKey =
+      ui.engine.input().addKeyListener([box = alert.refAs<AlertBox>(), &timers = ui.engine.timers(),
+                                        close, count](const KeyEvent& key) {
+        AlertBox* shown = box.get();
+        if (shown == nullptr || key.keyName != kBackKey) return false;
+        if (key.phase == KeyPhase::Up && !shown->answered) {
+          shown->answered = true;
+          timers.after(constants::BACK_KEY_DELAY, [close, count] { close(count); });
+        }
+        return true;
+      });
 
   // The buttons share the row in equal parts and are as wide as the widest of them.
   const double buttonsY = top + H - 1.2 * T;
@@ -93,11 +109,17 @@ void openAlert(const WidgetContext& ui, AlertParams params, std::deque<AlertPara
   double width = 0;
   for (int i = 0; i < count; ++i) {
     const double x = l.LOCAL_WIDTH * (2 * i + 1) / (2 * count);
-    Group& button =
-        alert.insert(subMenuItem(ui, params.buttons[static_cast<std::size_t>(i)],
-                                 answer->action([close, i] { close(i + 1); }), x, buttonsY));
+    Group& button = alert.insert(subMenuItem(
+        ui, params.buttons[static_cast<std::size_t>(i)], [close, i] { close(i + 1); }, x,
+        buttonsY));
     button.name = params.buttons[static_cast<std::size_t>(i)];
-    answer->guardTap(menuItemBox(button));
+    Rect& box = menuItemBox(button);
+    box.onTap([shown = alert.refAs<AlertBox>(), handler = box.tapListener()](const TapEvent& e) {
+      AlertBox* up = shown.get();
+      if (up == nullptr || up->answered) return true;
+      up->answered = true;
+      return handler(e);
+    });
     width = std::max(width, menuItemBox(button).width);
     buttons.push_back(&button);
   }

@@ -150,5 +150,21 @@ TEST_F(AlertTest, AlertsAskedForWhileOneIsUpOpenOneByOneAndGiveTheBackKeyBack) {
   }
 }
 
+// A screen below that installs its own back key while the alert is up (a switch ending under
+// it) takes neither the alert's key nor, afterwards, gets a stale one back.
+TEST_F(AlertTest, TheBackKeyStaysTheAlertsWhenTheScreenBelowInstallsItsOwn) {
+  open({"OK"});
+  setBackKey(w.globals, [this](const KeyInput& key) {
+    if (key.keyName == "back" && key.phase == "up") log.push_back(-2);
+    return true;
+  });
+  w.world.backKey();
+  w.engine.advance(constants::BACK_KEY_DELAY + 10);
+  EXPECT_EQ(log, std::vector<int>{1});
+  EXPECT_TRUE(shown().empty());
+  w.world.backKey();
+  EXPECT_EQ(log, (std::vector<int>{1, -2}));
+}
+
 }  // namespace
 }  // namespace vt

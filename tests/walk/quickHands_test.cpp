@@ -475,6 +475,17 @@ class QuickHands {
     settled();
     if (::testing::Test::HasFatalFailure()) return;
     if (w().engine.system().exitStatus() || w().scene() == kEmptyScene) return;
+    // Alerts stand over every screen, one at a time: the back key answers each, and the ones
+    // asked for meanwhile follow until none is left.
+    for (int i = 0; i < 20 && !test::shownAlerts(w().engine).empty(); ++i) {
+      Group& alerts = w().engine.alertLayer();
+      const Ref<DisplayObject> top = alerts.child(alerts.numChildren() - 1).ref();
+      note("back key on an alert");
+      finger().backKey();
+      wait(1000);
+      ASSERT_EQ(top.get(), nullptr) << "the back key does not answer the alert" << where();
+    }
+    ASSERT_TRUE(test::shownAlerts(w().engine).empty()) << "alerts keep coming" << where();
     const bool mainMenu =
         w().scene() == kMenuScene && shownKey() == "MENU" && !w().engine.scenes().overlay();
     if (!mainMenu) {
