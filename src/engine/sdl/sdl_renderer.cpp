@@ -201,7 +201,12 @@ bool SdlRenderer::drawCachedShape(const DrawItem& item, const ContentMapping& ma
   // Only curved shapes cost enough to draw to be worth a picture, and only normally blended
   // ones come out the same from one.
   const bool curved = item.kind == DrawKind::Circle || item.cornerRadius > 0;
-  if (!options_.cacheShapes || !curved || item.blend != BlendMode::Normal) return false;
+  // Not in a window drawn by SDL's software renderer: there the board was seen to keep a
+  // square drawn mid-flash for good, so those windows draw every shape afresh.
+  const bool softwareWindow = software_ && surface_ == nullptr;
+  if (!options_.cacheShapes || softwareWindow || !curved || item.blend != BlendMode::Normal) {
+    return false;
+  }
   const bool stroked = item.stroke.a > 0 && item.strokeWidth > 0;
   const Point corner = mapping.toWindow(item.transform.apply({item.box.x, item.box.y}));
   const Point whole{std::floor(corner.x), std::floor(corner.y)};
