@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,29 +66,32 @@ double seconds(Clock::duration d) {
 }
 
 // Times load() and the two reads of every file in paths in turn, and reports each and the load's
-// ratio to each: "ratio" to the sized read, "stream_ratio" to the string-stream read.
+// ratio to each: "ratio" to the sized read, "stream_ratio" to the string-stream read. A start-up
+// load meets memory the process has never touched, so the heap gives back what it holds before
+// each timed step: each then pays its own page faults, and none runs on memory another one
+// faulted in.
 template <class Load>
 void compareWithRead(benchmark::State& state, const std::vector<fs::path>& paths, Load load) {
   double readTime = 0;
   double streamTime = 0;
   double loadTime = 0;
   size_t bytes = 0;
-  // The stream's growing buffers leave the allocator trimmed, and whatever runs next pays fresh
-  // page faults for its first large buffer; an untimed read after the stream takes them, so that
-  // the sized read and the load each meet the heap the other left.
   for (auto _ : state) {
+    ::malloc_trim(0);
     const auto start = Clock::now();
     for (const fs::path& path : paths) bytes += readBytes(path).size();
     const auto read = Clock::now();
+    ::malloc_trim(0);
+    const auto streamStart = Clock::now();
     for (const fs::path& path : paths) benchmark::DoNotOptimize(streamBytes(path).size());
     const auto streamed = Clock::now();
-    for (const fs::path& path : paths) benchmark::DoNotOptimize(readBytes(path).size());
-    const auto warmed = Clock::now();
+    ::malloc_trim(0);
+    const auto loadStart = Clock::now();
     load();
     const auto loaded = Clock::now();
     readTime += seconds(read - start);
-    streamTime += seconds(streamed - read);
-    loadTime += seconds(loaded - warmed);
+    streamTime += seconds(streamed - streamStart);
+    loadTime += seconds(loaded - loadStart);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["read_ms"] = readTime / n * 1e3;

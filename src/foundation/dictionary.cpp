@@ -132,15 +132,103 @@ bool after(std::string_view text, std::size_t a, std::size_t b, std::size_t leng
   return std::memcmp(text.data() + a, text.data() + b, length) > 0;
 }
 
+// The word's first eight bytes (fewer when it is shorter, the rest zero) as a big-endian number:
+// two words compare as their heads do, unless the heads are equal.
+std::uint64_t headOf(std::string_view text, std::size_t start, std::size_t length) {
+  std::uint64_t x = 0;
+  if (start + 8 <= text.size()) {
+    std::memcpy(&x, text.data() + start, 8);
+  } else {
+    std::memcpy(&x, text.data() + start, text.size() - start);
+  }
+  if constexpr (std::endian::native == std::endian::little) x = __builtin_bswap64(x);
+  if (length < 8) x &= ~std::uint64_t{0} << (8 * (8 - length));
+  return x;
+}
+
+bool isLineEnd(char c) {
+  return c == '\n' || c == '\r';
+}
+
 }  // namespace
+
+Dictionary::Dictionary(std::string text) : text_(std::move(text)) {
+  if (text_.size() > std::numeric_limits<std::uint32_t>::max() - 1) {
+    fatal("ERROR - the word list is too large.");
+  }
+  if (!indexInOrder()) indexByGroup();
+}
+
+// One pass over the text: each line end found sixteen bytes at a time, each non-empty line's
+// start written in file order and checked to sort after the line before; where the first byte
+// changes, its range begins. Gives up, keeping nothing, at the first line out of order.
+bool Dictionary::indexInOrder() {
+  const std::string_view text = text_;
+  starts_.clear();
+  starts_.reserve(text.size() / 4 + 16);  // words of three letters or more need no regrowth
+  firsts_.assign(257, 0);
+  std::uint32_t start = 0;
+  std::uint32_t lastStart = 0;
+  std::uint32_t lastLength = 0;
+  std::uint64_t lastHead = 0;
+  int lastFirst = -1;
+  bool inOrder = true;
+  auto line = [&](std::uint32_t end) __attribute__((always_inline)) {
+    if (end > start) {
+      const std::uint32_t length = end - start;
+      const std::uint64_t head = headOf(text, start, length);
+      if (head <= lastHead && !starts_.empty() &&
+          (head < lastHead || text.substr(lastStart, lastLength) > text.substr(start, length))) {
+        inOrder = false;
+      }
+      const int first = static_cast<unsigned char>(text[start]);
+      if (first != lastFirst) {
+        for (int b = lastFirst + 1; b <= first; ++b) {
+          firsts_[static_cast<std::size_t>(b)] = static_cast<std::uint32_t>(starts_.size());
+        }
+        lastFirst = first;
+      }
+      starts_.push_back(start);
+      lastStart = start;
+      lastLength = length;
+      lastHead = head;
+    }
+    start = end + 1;
+  };
+  std::size_t at = 0;
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  for (; at + 16 <= text.size() && inOrder; at += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    auto mask = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr))));
+    for (; mask != 0; mask &= mask - 1) {
+      line(static_cast<std::uint32_t>(at + static_cast<std::size_t>(std::countr_zero(mask))));
+    }
+  }
+#endif
+  for (; at < text.size() && inOrder; ++at) {
+    if (isLineEnd(text[at])) line(static_cast<std::uint32_t>(at));
+  }
+  if (inOrder) line(static_cast<std::uint32_t>(text.size()));
+  if (!inOrder) {
+    starts_.clear();
+    firsts_.clear();
+    return false;
+  }
+  for (int b = lastFirst + 1; b <= 256; ++b) {
+    firsts_[static_cast<std::size_t>(b)] = static_cast<std::uint32_t>(starts_.size());
+  }
+  count_ = starts_.size();
+  inOrder_ = true;
+  return true;
+}
 
 // Two passes over the words: the first counts the words of each group, the second writes each
 // word's start into its group's place in one array (a counting sort, stable, so groups keep file
 // order) and notes a group whose words are not in ascending byte order.
-Dictionary::Dictionary(std::string text) : text_(std::move(text)) {
-  if (text_.size() > std::numeric_limits<std::uint32_t>::max()) {
-    fatal("ERROR - the word list is too large.");
-  }
+void Dictionary::indexByGroup() {
   const LineEnds ends = lineEnds(text_);
   std::array<std::uint32_t, kTableLengths * 256> slots{};
   std::map<std::uint64_t, std::uint32_t> longSlots;
@@ -204,8 +292,41 @@ std::string_view Dictionary::word(const Group& group, std::uint32_t at) const {
   return {text_.data() + starts_[group.begin + at], static_cast<std::size_t>(group.key >> 8)};
 }
 
+std::string_view Dictionary::wordAt(std::uint32_t start) const {
+  std::size_t end = start;
+  while (end < text_.size() && !isLineEnd(text_[end])) ++end;
+  return std::string_view(text_).substr(start, end - start);
+}
+
 bool Dictionary::contains(std::string_view word) const {
   if (word.empty()) return false;
+  return inOrder_ ? containsInOrder(word) : containsByGroup(word);
+}
+
+// A binary search of the words that share the first byte; a listed word ends at its line end or
+// at the end of the text, and sorts before every longer word it begins.
+bool Dictionary::containsInOrder(std::string_view word) const {
+  const auto first = static_cast<unsigned char>(word.front());
+  const std::uint32_t* begin = starts_.data() + firsts_[first];
+  const std::uint32_t* end = starts_.data() + firsts_[first + 1];
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text_.data());
+  const std::size_t size = text_.size();
+  const auto* asked = reinterpret_cast<const unsigned char*>(word.data());
+  auto ended = [&](std::size_t at) { return at == size || isLineEnd(text_[at]); };
+  auto compare = [&](std::uint32_t start) {
+    for (std::size_t i = 1; i < word.size(); ++i) {
+      const std::size_t at = start + i;
+      if (ended(at)) return -1;
+      if (bytes[at] != asked[i]) return bytes[at] < asked[i] ? -1 : 1;
+    }
+    return ended(start + word.size()) ? 0 : 1;
+  };
+  const std::uint32_t* at =
+      std::lower_bound(begin, end, 0, [&](std::uint32_t start, int) { return compare(start) < 0; });
+  return at != end && compare(*at) == 0;
+}
+
+bool Dictionary::containsByGroup(std::string_view word) const {
   const Group* found = group(word.size(), word.front());
   if (found == nullptr) return false;
   const char* bytes = text_.data();
@@ -230,6 +351,14 @@ bool Dictionary::contains(std::string_view word) const {
 
 std::vector<std::string_view> Dictionary::bucket(std::size_t length, char first) const {
   std::vector<std::string_view> words;
+  if (inOrder_) {
+    const auto b = static_cast<unsigned char>(first);
+    for (std::uint32_t i = firsts_[b]; i < firsts_[b + 1u]; ++i) {
+      const std::string_view listed = wordAt(starts_[i]);
+      if (listed.size() == length) words.push_back(listed);
+    }
+    return words;
+  }
   if (const Group* found = group(length, first)) {
     for (std::uint32_t i = 0; i < found->size; ++i) words.push_back(word(*found, i));
   }
@@ -238,6 +367,18 @@ std::vector<std::string_view> Dictionary::bucket(std::size_t length, char first)
 
 std::vector<Dictionary::Bucket> Dictionary::buckets() const {
   std::vector<Bucket> all;
+  if (inOrder_) {
+    std::map<std::uint64_t, std::vector<std::string_view>> grouped;
+    for (const std::uint32_t start : starts_) {
+      const std::string_view listed = wordAt(start);
+      grouped[keyOf(listed.size(), listed.front())].push_back(listed);
+    }
+    for (auto& [key, words] : grouped) {
+      all.push_back(Bucket{static_cast<std::size_t>(key >> 8), static_cast<char>(key & 0xFF),
+                           std::move(words)});
+    }
+    return all;
+  }
   for (const Group& group : groups_) {
     Bucket bucket{
         static_cast<std::size_t>(group.key >> 8), static_cast<char>(group.key & 0xFF), {}};

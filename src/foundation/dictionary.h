@@ -1,7 +1,10 @@
 #pragma once
-// The word list in memory: the list's bytes kept whole, and its words grouped by length in bytes
-// and by first byte, each group in file order. A look-up reads one group only: a binary search
-// when the group is in byte order (the shipped list is sorted), else a scan of the group.
+// The word list in memory: the list's bytes kept whole and an index of its words. A list in
+// ascending byte order (the shipped one) is indexed in one pass: each word's start, in file order,
+// and where each first byte's words begin; a look-up is a binary search of its first byte's
+// words. Any other list has its words grouped by length in bytes and by first byte, each group in
+// file order, and a look-up reads one group: a binary search when the group is in byte order,
+// else a scan.
 
 #include <cstddef>
 #include <cstdint>
@@ -45,12 +48,22 @@ class Dictionary {
     bool sorted = true;  // the group's words are in ascending byte order
   };
 
+  bool indexInOrder();
+  void indexByGroup();
   const Group* group(std::size_t length, char first) const;
   std::string_view word(const Group& group, std::uint32_t at) const;
+  // The word that begins at start: up to its line end or the end of the text.
+  std::string_view wordAt(std::uint32_t start) const;
+  bool containsInOrder(std::string_view word) const;
+  bool containsByGroup(std::string_view word) const;
 
   std::string text_;
-  std::vector<std::uint32_t> starts_;  // where each word begins in text_, grouped
-  std::vector<Group> groups_;          // ascending by key
+  bool inOrder_ = false;
+  // Where each word begins in text_: in file order for a list in order, else grouped.
+  std::vector<std::uint32_t> starts_;
+  // For a list in order: the words whose first byte is b are starts_[firsts_[b], firsts_[b + 1]).
+  std::vector<std::uint32_t> firsts_;
+  std::vector<Group> groups_;  // for any other list: ascending by key
   std::size_t count_ = 0;
 };
 

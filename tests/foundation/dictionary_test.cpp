@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <set>
 
 #include "support/expectFatal.h"
 #include "support/tempFolder.h"
@@ -98,6 +100,52 @@ TEST(Dictionary, LookUpAnswersAsABucketScanForTheShippedList) {
     }
   }
   EXPECT_EQ(checked, dictionary.count());
+}
+
+// Seeded random lists of short words over a few bytes (high bytes, NUL and prefixes of one another
+// among them): in byte order, in byte order but for one swapped pair, and in no order. Every
+// probe answers as the set of the list's lines does, and the buckets hold every line once.
+TEST(Dictionary, AnswersAsTheSetOfItsLinesForRandomLists) {
+  const std::string alphabet = std::string("ABZ\x7f\x80\xff\0", 7);
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    std::mt19937 random(seed);
+    auto pick = [&](std::size_t n) {
+      return std::uniform_int_distribution<std::size_t>(0, n)(random);
+    };
+    std::vector<std::string> lines;
+    for (std::size_t i = 0, n = pick(40); i < n; ++i) {
+      std::string word;
+      const std::size_t letters = seed % 3 == 0 ? 1 : 6;  // two letters: long shared heads
+      for (std::size_t k = 0, length = pick(10); k < length; ++k) {
+        word += seed % 3 == 0 ? "A\0"[pick(letters)] : alphabet[pick(letters)];
+      }
+      lines.push_back(word);
+    }
+    if (seed % 4 != 1) std::sort(lines.begin(), lines.end());
+    if (seed % 4 == 3 && lines.size() > 1) {
+      const std::size_t at = pick(lines.size() - 2);
+      std::swap(lines[at], lines[at + 1]);
+    }
+    std::string text;
+    for (const std::string& line : lines) text += line + (pick(3) == 0 ? "\r\n" : "\n");
+    if (!text.empty() && pick(1) == 0) text.pop_back();
+    const std::set<std::string> listed(lines.begin(), lines.end());
+    const Dictionary dictionary = buildDictionary(text);
+    SCOPED_TRACE(seed);
+    std::size_t bucketed = 0;
+    for (const Dictionary::Bucket& bucket : dictionary.buckets()) bucketed += bucket.words.size();
+    EXPECT_EQ(bucketed, dictionary.count());
+    EXPECT_EQ(dictionary.count(), static_cast<std::size_t>(std::count_if(
+                                      lines.begin(), lines.end(),
+                                      [](const std::string& line) { return !line.empty(); })));
+    for (int probe = 0; probe < 200; ++probe) {
+      std::string word =
+          lines.empty() || pick(1) == 0 ? std::string() : lines[pick(lines.size() - 1)];
+      if (pick(1) == 0 && !word.empty()) word.pop_back();
+      if (pick(2) == 0) word += alphabet[pick(6)];
+      ASSERT_EQ(dictionary.contains(word), !word.empty() && listed.count(word) > 0) << word;
+    }
+  }
 }
 
 TEST(Dictionary, LoadsTheWordListAndStopsWhenItIsMissing) {
