@@ -6,15 +6,10 @@
 #include "engine/image.h"
 #include "foundation/constants.h"
 #include "foundation/displayForms.h"
-#include "foundation/numbers.h"
 #include "graphics/alertDialog.h"
 #include "graphics/popupDialog.h"
-#include "model/dataGame.h"
 
 namespace vt {
-
-// The bonus fits the room the game file reader leaves for it above what the moves can score.
-static_assert(MOVE_TARGET_BONUS <= MOST_BONUS);
 
 std::string sharedGameLink(const std::string& journey, const std::string& level,
                            const std::string& game) {
@@ -33,58 +28,29 @@ std::optional<std::string> voiceClip(const Files& files, const std::string& mess
 }
 
 CompletionHook makeCompletionHook(GameCompletion& completion) {
-  return [&completion](const CompletionRequest& request) {
-    GameDisplay& d = request.display;
-    Ref<Group> board = d.getGroup().refAs<Group>();
-    // The facade lives as long as the scene's view; calls after it has gone do nothing.
-    auto live = [board]() { return static_cast<bool>(board); };
-    CompletionBoard facade{.setComplete = [&d] { d.setComplete(); },
-                           .getMoves = [&d] { return d.getMoves(); },
-                           .getScore = [&d] { return d.getScore(); },
-                           .setScoreDataOnly = [&d](int s) { d.setScoreDataOnly(s); },
-                           .setScoreDisplayOnly =
-                               [&d, live](int s) {
-                                 if (live()) d.setScoreDisplayOnly(s);
-                               },
-                           .gridHash = [&d] { return d.getGrid().getHash(); },
-                           .flashMsg =
-                               [&d, live](const std::string& m) {
-                                 if (live()) d.flashMsg(m);
-                               }};
-    completion.complete(CompletionInput{std::move(facade), request.store, request.view,
-                                        request.summary, request.journey, request.level,
-                                        request.game, request.delay});
-  };
+  return [&completion](const CompletedMove& move) { completion.complete(move); };
 }
 
-void GameCompletion::complete(const CompletionInput& in) {
+void GameCompletion::complete(const CompletedMove& in) {
   Engine& engine = s_.ui.engine;
   // 1. The completed state; the move's word animations go on.
-  if (in.board.setComplete) in.board.setComplete();
+  if (in.setComplete) in.setComplete();
 
-  // 2. The move-target bonus.
+  // 2. and 3. The final score, with the move-target bonus the move earned, and the gold star.
   Result r;
-  r.delay = in.delay;
   r.calledMs = engine.nowMs();
-  if (in.board.getMoves() <= in.summary.moveTarget) {
-    r.bonus = true;
-    in.board.setScoreDataOnly(cappedSum(in.board.getScore(), MOVE_TARGET_BONUS, MOST_SCORE));
-  }
-  // 3. The final score and the gold star.
-  r.score = in.board.getScore();
-  r.goldStar = in.summary.goldstarTarget <= r.score;
+  r.goldStar = in.summary.goldstarTarget <= in.move.score;
 
   // The gold-star count and the review counters, in the call like the result: leaving the game
   // at once must not lose them.
   r.review = reviewBookkeeping(in.summary, r.goldStar);
 
   // The result is recorded before anything that reads content runs.
-  s_.events.gaCompleteGame(in.journey, in.level, in.game, r.goldStar, r.score);
-  s_.progress.gameComplete(in.journey, in.level, in.game, r.score);
+  s_.events.gaCompleteGame(in.journey, in.level, in.game, r.goldStar, in.move.score);
 
   // The rest on the next step, after the move flow has saved the game. Its times count from
   // this call, so nothing shows later than it would have.
-  auto input = std::make_shared<CompletionInput>(in);
+  auto input = std::make_shared<CompletedMove>(in);
   AnimationStore& store = in.store;
   const std::string tag = store.tag("CMPL");
   const TimerId timer = engine.timers().after(0, [this, input, r, tag, &store] {
@@ -116,7 +82,7 @@ bool GameCompletion::reviewBookkeeping(const GameSummaryData& summary, bool gold
   return true;
 }
 
-void GameCompletion::startBonusAnimation(const CompletionInput& in, double at, int score) {
+void GameCompletion::startBonusAnimation(const CompletedMove& in, double at) {
   Engine& engine = s_.ui.engine;
   const Scaling& l = s_.ui.layout;
   AnimationStore& store = in.store;
@@ -140,13 +106,14 @@ void GameCompletion::startBonusAnimation(const CompletionInput& in, double at, i
   const WidgetContext& ui = s_.ui;
   tr.to(mt, {},
         {.time = 0, .delay = at + 500, .tag = tag, .onComplete = [&ui] { ui.playSound("gong"); }});
-  CompletionBoard board = in.board;
   const std::string scoreTag = store.tag("MTF");
-  const TimerId timer = engine.timers().after(at + 2000, [board, score, scoreTag, &store] {
-    store.complete(scoreTag);
-    if (board.setScoreDisplayOnly) board.setScoreDisplayOnly(score);
-    if (board.flashMsg) board.flashMsg("BONUS +50");
-  });
+  const TimerId timer = engine.timers().after(
+      at + 2000,
+      [showScore = in.showScore, flashMsg = in.flashMsg, score = in.move.score, scoreTag, &store] {
+        store.complete(scoreTag);
+        if (showScore) showScore(score);
+        if (flashMsg) flashMsg("BONUS +50");
+      });
   store.add(scoreTag, {.timer = timer}).on();
   tr.to(mt, {.alpha = 0},
         {.time = 1000,
@@ -159,13 +126,13 @@ void GameCompletion::startBonusAnimation(const CompletionInput& in, double at, i
          }});
 }
 
-void GameCompletion::offersAndCelebration(const CompletionInput& in, const Result& result) {
+void GameCompletion::offersAndCelebration(const CompletedMove& in, const Result& result) {
   Engine& engine = s_.ui.engine;
   // Times count from the completing move's call.
   const double late = engine.nowMs() - result.calledMs;
-  double d = std::max(result.delay - late, 0.0);
-  if (result.bonus) {
-    startBonusAnimation(in, d, result.score);
+  double d = std::max(in.delay - late, 0.0);
+  if (in.move.bonus) {
+    startBonusAnimation(in, d);
     d += 1500;
   }
   actions_ = std::make_shared<std::vector<CompletionAction>>();
@@ -174,21 +141,19 @@ void GameCompletion::offersAndCelebration(const CompletionInput& in, const Resul
   // 4. Hint: an example with this board's fingerprint and a better score.
   const auto& examples =
       s_.catalogue.getJourneyLevelGameExHashScores(in.journey, in.level, in.game);
-  if (in.board.gridHash) {
-    const auto same = examples.find(in.board.gridHash());
-    if (same != examples.end() && same->second > result.score) {
-      const int better = same->second;
-      actions_->push_back({"HINT", [this, better] { openHint(better); }});
-    }
+  const auto same = examples.find(in.boardHash);
+  if (same != examples.end() && same->second > in.move.score) {
+    const int better = same->second;
+    actions_->push_back({"HINT", [this, better] { openHint(better); }});
   }
 
   // 5. The post, when the journey has a picture for it.
   const JourneyData& journey = s_.catalogue.getJourneyData(in.journey);
   const std::optional<std::string>& picture = result.goldStar ? journey.imggs : journey.imgcomp;
   if (picture && !picture->empty()) {
-    auto input = std::make_shared<CompletionInput>(in);
+    auto input = std::make_shared<CompletedMove>(in);
     const std::string file = *picture;
-    actions_->push_back({"FACEBOOK", [this, input, result, file] { post(*input, result, file); }});
+    actions_->push_back({"FACEBOOK", [this, input, file] { post(*input, file); }});
   }
 
   // 6. The review offer, when the call's bookkeeping made one.
@@ -227,8 +192,7 @@ void GameCompletion::offersAndCelebration(const CompletionInput& in, const Resul
        }});
 }
 
-void GameCompletion::post(const CompletionInput& in, const Result& result,
-                          const std::string& pictureFile) {
+void GameCompletion::post(const CompletedMove& in, const std::string& pictureFile) {
   if (s_.fbdata.sRead("LOGGED_IN").toText() != "Y") {
     showAlert(s_.ui, {.title = std::string(constants::APP_NAME),
                       .text = "Not logged into Facebook",
@@ -239,7 +203,7 @@ void GameCompletion::post(const CompletionInput& in, const Result& result,
   const std::string name = gameDisplay(in.summary.displayName);
   SharePost link{
       .app_id = std::string(constants::FBAPPID),
-      .name = "Completed game " + name + " with a score of " + std::to_string(result.score) + "!",
+      .name = "Completed game " + name + " with a score of " + std::to_string(in.move.score) + "!",
       .caption = "Journey: " + journeyDisplay(in.journey) + ", Level: " + levelDisplay(in.level) +
                  ", Game: " + name,
       .picture = std::string(constants::FB_ONLINE_LOCATION) + pictureFile,

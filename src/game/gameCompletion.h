@@ -1,12 +1,13 @@
 #pragma once
 // What happens when a move completes a game: the screen's completed state, the move-target
-// bonus and its animation, the follow-up offers (hint, post, review, voice message), the
-// celebration, the event-log record and the progress store's record.
+// bonus's animation, the follow-up offers (hint, post, review, voice message), the celebration
+// and the event-log record.
 //
-// The result comes first: the board is marked complete, the bonus is added to the score, the
-// gold-star count and the review counters move, and the progress store and event log record the
-// game within the call, so the move flow's save that follows it holds the final game and leaving
-// the game at once loses none of it. Everything that reads content (pictures, sounds, the
+// The move comes committed: the record holds the final score, the bonus included, and is
+// complete; the move flow saves it and records it in the progress store once the completion
+// returns. The result comes first: the screen shows the completed state, the gold-star count and
+// the review counters move, and the event log records the game within the call, so leaving the
+// game at once loses none of it. Everything that reads content (pictures, sounds, the
 // celebration's catalogue fields) starts on the next step, counted so that its times stay as if
 // it had started in the call: a content mistake there can no longer cost the result.
 
@@ -35,17 +36,6 @@
 
 namespace vt {
 
-// What completion needs of the board facade.
-struct CompletionBoard {
-  std::function<void()> setComplete;
-  std::function<int()> getMoves;  // this move included
-  std::function<int()> getScore;
-  std::function<void(int)> setScoreDataOnly;
-  std::function<void(int)> setScoreDisplayOnly;
-  std::function<std::string()> gridHash;  // the board's letter fingerprint
-  std::function<void(const std::string&)> flashMsg;
-};
-
 // The app's services that completion uses; one per app.
 struct CompletionServices {
   const WidgetContext& ui;
@@ -62,19 +52,6 @@ struct CompletionServices {
   RatingRequest* rating = nullptr;
 };
 
-// One completion, as the move flow hands it over.
-struct CompletionInput {
-  CompletionBoard board;
-  AnimationStore& store;
-  Group& view;
-  const GameSummaryData& summary;
-  std::string journey, level, game;
-  double delay = 0;  // d: ms after the call at which the move's word animations end
-};
-
-// The bonus and the settings keys.
-inline constexpr int MOVE_TARGET_BONUS = 50;
-
 // "<deep-link base>/000--<journey>--<level>--<game>--000".
 std::string sharedGameLink(const std::string& journey, const std::string& level,
                            const std::string& game);
@@ -87,7 +64,7 @@ class GameCompletion {
  public:
   explicit GameCompletion(CompletionServices services) : s_(std::move(services)) {}
 
-  void complete(const CompletionInput& input);
+  void complete(const CompletedMove& move);
 
   // The celebration of the last completion (for tests and the scene's tear-down).
   CompleteSequence* celebration() const { return celebration_.get(); }
@@ -96,17 +73,14 @@ class GameCompletion {
  private:
   struct Result {
     bool goldStar = false;
-    int score = 0;
-    bool bonus = false;
     bool review = false;  // the review is offered
-    double delay = 0;     // after the bonus
     double calledMs = 0;
   };
   // Gold star only: GS_COUNT and the review counters; true when the review is offered.
   bool reviewBookkeeping(const GameSummaryData& summary, bool goldStar);
-  void startBonusAnimation(const CompletionInput& in, double at, int score);
-  void offersAndCelebration(const CompletionInput& in, const Result& result);
-  void post(const CompletionInput& in, const Result& result, const std::string& pictureFile);
+  void startBonusAnimation(const CompletedMove& in, double at);
+  void offersAndCelebration(const CompletedMove& in, const Result& result);
+  void post(const CompletedMove& in, const std::string& pictureFile);
   void openReview();
   void openHint(int exampleScore);
 
@@ -115,7 +89,7 @@ class GameCompletion {
   CompletionActions actions_;
 };
 
-// The game scene's completion hook running this completion over the scene's board facade.
+// The game scene's completion hook running this completion.
 CompletionHook makeCompletionHook(GameCompletion& completion);
 
 }  // namespace vt

@@ -5,7 +5,6 @@
 #include "base/fatal.h"
 #include "foundation/backKey.h"
 #include "foundation/engineScheduler.h"
-#include "foundation/numbers.h"
 #include "game/gameActionBoard.h"
 #include "game/gameGrid.h"
 #include "game/gameRack.h"
@@ -72,17 +71,12 @@ std::vector<PlacedTile> GameDisplay::getPlacedTiles() const {
   return rack_->getPlacedTiles();
 }
 
-void GameDisplay::setPlacedTiles(const std::vector<PlacedTile>& placed) {
-  std::vector<char>& queue = record_->getLetters();
-  DataGrid& grid = getGrid();
-  for (const PlacedTile& tile : placed) {
-    const auto it = std::find(queue.begin(), queue.end(), tile.letter);
-    if (it != queue.end()) queue.erase(it);
-    grid.setLetter(tile.gridR, tile.gridC, tile.letter);
-  }
+void GameDisplay::showMove() {
+  if (record_ == nullptr) return;
   rack_->clear();
-  rack_->update(queue);
-  gameGrid_->update(grid);
+  rack_->update(record_->getLetters());
+  gameGrid_->update(record_->getGrid());
+  scoreBoard_->setMoves(record_->getMoves());
   actionBoard_->showShuffle();
 }
 
@@ -106,37 +100,14 @@ void GameDisplay::flashMsg(std::string_view text) {
   scoreBoard_->flashMsg(text);
 }
 
-int GameDisplay::getScore() const {
-  return record_ != nullptr ? record_->getScore() : 0;
-}
 int GameDisplay::getScoreDisplayOnly() const {
   return scoreBoard_->getScore();
-}
-
-void GameDisplay::setScore(int n) {
-  setScoreDataOnly(n);
-  setScoreDisplayOnly(n);
-}
-void GameDisplay::setScoreDataOnly(int n) {
-  if (record_ != nullptr) record_->setScore(n);
 }
 void GameDisplay::setScoreDisplayOnly(int n) {
   scoreBoard_->setScore(n);
 }
 
-int GameDisplay::getMoves() const {
-  return record_ != nullptr ? record_->getMoves() : 0;
-}
-void GameDisplay::setMoves(int n) {
-  if (record_ != nullptr) record_->setMoves(n);
-  scoreBoard_->setMoves(n);
-}
-void GameDisplay::incrementMoves() {
-  setMoves(cappedSum(getMoves(), 1, MOST_MOVES));
-}
-
 void GameDisplay::setComplete() {
-  if (record_ != nullptr) record_->setComplete(true);
   rack_->fix();
   changeButton("DONE", exit_);
   actionBoard_->recallInvisible();

@@ -1,9 +1,9 @@
 #pragma once
 // The board facade: the one object through which the game scene drives the play screen. It owns
 // the score band, the board view, the rack and the action bar (drawn in that order, so a tile
-// dragged from the rack passes over the board), binds one game record to them, and turns the
-// scene's requests (commit a legal move, show a score, mark the game complete, save) into calls
-// on the record and the widgets. The record belongs to the caller.
+// dragged from the rack passes over the board), binds one game record to them, and shows what
+// the record holds: a move the rules committed to it, a score, the completed state. It changes
+// the record in nothing; the record belongs to the caller.
 
 #include <functional>
 #include <memory>
@@ -61,9 +61,10 @@ class GameDisplay {
   DataGrid& getGrid();
   // The rack tiles lying on the board, in slot order.
   std::vector<PlacedTile> getPlacedTiles() const;
-  // Commits a move the rules accepted: letters off the queue and into the board, the rack
-  // refilled from the queue, the board redrawn, shuffle shown.
-  void setPlacedTiles(const std::vector<PlacedTile>& placed);
+  // Shows a move the rules committed to the bound record: the rack refilled from the shortened
+  // queue (its first eight letters in queue order), the board redrawn, the moves counted on the
+  // band, shuffle shown. The shown score is left to the word animations.
+  void showMove();
   DisplayTile getDisplayTile(int row, int col) const;
   void returnPlacedTiles();
   // The board view flashes its empty special squares (a fresh board).
@@ -71,15 +72,10 @@ class GameDisplay {
   // Queues a text on the band's ticker ("missing params" without one).
   void flashMsg(std::string_view text);
 
-  int getScore() const;
+  // The score the band shows.
   int getScoreDisplayOnly() const;
-  void setScore(int n);
-  void setScoreDataOnly(int n);
   void setScoreDisplayOnly(int n);
-  int getMoves() const;
-  void setMoves(int n);
-  void incrementMoves();
-  // The record complete, the rack fixed, "DONE" (the exit action) for the main button, and
+  // Shows the completed state: the rack fixed, "DONE" (the exit action) for the main button, and
   // neither recall nor shuffle shown.
   void setComplete();
   void changeButton(const std::string& label, Action action);

@@ -193,8 +193,8 @@ void GameScene::play() {
     deps.ui.playSound("err");
     return;
   }
-  PlayLogic rules(display_->getGrid(), placed, deps.isWord);
-  const RuleResult position = rules.positionLegal(display_->getMoves());
+  PlayLogic rules(record_->getGrid(), placed, deps.isWord);
+  const RuleResult position = rules.positionLegal(record_->getMoves());
   if (!position.legal) {
     deps.ui.playSound("err");
     showStop(position.text);
@@ -212,27 +212,59 @@ void GameScene::play() {
   }
   deps.ui.playSound("button");
 
-  const int oldScore = display_->getScore();
+  // The rules commit the move to the record; the screen shows it, and the band still shows the
+  // old score, which the word animations count up to the move's.
   const PlayRecord& scored = rules.wordScoring();
-  display_->incrementMoves();
-  display_->setPlacedTiles(placed);
-  const int newScore = cappedSum(oldScore, scored.totalScore, MOST_SCORE);
-  display_->setScoreDataOnly(newScore);
+  const CommittedMove move = rules.commit(*record_, summary_->moveTarget);
+  display_->showMove();
 
   double delay = 0;
+  int shown = move.scoreBefore;
   for (const WordRecord& word : wordAnimationOrder(scored.words, attach)) {
-    delay = animateWord(word, delay);
+    shown = cappedSum(shown, word.score, MOST_SCORE);
+    delay = animateWord(word, delay, shown, move.wordsScore);
   }
 
-  if (rules.checkComplete() && deps.onComplete) {
-    deps.onComplete(CompletionRequest{*display_, store, *view_, *summary_, journey_, level_, game_,
-                                      delay, newScore});
-  }
+  if (move.complete && deps.onComplete) deps.onComplete(completedMove(move, delay));
   display_->writeToFile(deps.files);
-  deps.progress.inGame(journey_, level_, game_, true);
+  deps.progress.recordMove(journey_, level_, game_,
+                           move.complete ? std::optional(move.score) : std::nullopt);
 }
 
-double GameScene::animateWord(const WordRecord& word, double delay) {
+CompletedMove GameScene::completedMove(const CommittedMove& move, double delay) {
+  GameDisplay* display = display_.get();
+  // The facade lives as long as the scene's view; calls after it has gone do nothing.
+  const Ref<Group> screen = display->getGroup().refAs<Group>();
+  return CompletedMove{
+      .move = move,
+      .boardHash = record_->getGrid().getHash(),
+      .store = shared_->store,
+      .view = *view_,
+      .summary = *summary_,
+      .journey = journey_,
+      .level = level_,
+      .game = game_,
+      .delay = delay,
+      .setComplete =
+          [display, screen] {
+            if (screen) display->setComplete();
+          },
+      .showScore =
+          [display, screen](int score) {
+            if (screen) display->setScoreDisplayOnly(score);
+          },
+      .flashMsg =
+          [display, screen](const std::string& text) {
+            if (screen) display->flashMsg(text);
+          },
+  };
+}
+
+// One word's tile animations from `delay`, then its points on the ticker with the shown score
+// counted up to `shownAfter`; a cut-off before then shows `shownAtRest`, the score with every
+// word of the move.
+double GameScene::animateWord(const WordRecord& word, double delay, int shownAfter,
+                              int shownAtRest) {
   const WidgetContext& ui = shared_->deps.ui;
   AnimationStore& store = shared_->store;
   for (const WordSquare& square : word.tiles) {
@@ -244,15 +276,15 @@ double GameScene::animateWord(const WordRecord& word, double delay) {
   const int points = word.score;
   const std::string tag = store.tag("TSU");
   GameDisplay* display = display_.get();
-  const TimerId countUp = ui.engine.timers().after(delay, [&store, display, tag, points] {
-    store.complete(tag);
-    display->flashMsg(std::string("+").append(std::to_string(points)));
-    display->setScoreDisplayOnly(cappedSum(display->getScoreDisplayOnly(), points, MOST_SCORE));
-  });
-  store.add(tag, {.timer = countUp, .softAlways = [display, points] {
+  const TimerId countUp =
+      ui.engine.timers().after(delay, [&store, display, tag, points, shownAfter] {
+        store.complete(tag);
+        display->flashMsg(std::string("+").append(std::to_string(points)));
+        display->setScoreDisplayOnly(shownAfter);
+      });
+  store.add(tag, {.timer = countUp, .softAlways = [display, shownAtRest] {
                     display->flashMsg("CLEAR");
-                    display->setScoreDisplayOnly(
-                        cappedSum(display->getScoreDisplayOnly(), points, MOST_SCORE));
+                    display->setScoreDisplayOnly(shownAtRest);
                   }});
 
   if (!word.tiles.empty()) {

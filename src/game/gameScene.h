@@ -2,9 +2,10 @@
 // The scene "game": the play screen of the game that the registry's currentJourney,
 // currentLevel and currentGame name. It shows the saved game in progress or a fresh board and
 // runs the move flow: PLAY asks the move rules whether the tiles laid on the board make a legal
-// move, shows a refusal in the general dialog, and commits, scores and animates a legal one,
-// hands a move that reaches an end square to the completion, and saves the game. Leaving it
-// returns to the scene it was entered from.
+// move, shows a refusal in the general dialog, and has the rules commit a legal one to the
+// record, which the board facade then shows and the scene animates; it hands a move that reaches
+// an end square to the completion, and saves the game. Leaving it returns to the scene it was
+// entered from.
 
 #include <functional>
 #include <memory>
@@ -28,19 +29,26 @@ namespace vt {
 
 inline constexpr const char* kGameScene = "game";
 
-// What the completion of a game gets from the move flow, when a legal move covers an end
-// square: the move's word animations are under way and the new score is in the record. The
-// completion may add its pieces to the store; the move flow saves the game after it returns.
-struct CompletionRequest {
-  GameDisplay& display;
+// A legal move that covered an end square, as the move flow hands it to the completion. The
+// move is committed: the record holds its final values (bonus included) and is complete, and its
+// word animations are under way. The completion adds its pieces to the store and the view and has
+// the screen show the completed state and the scores; once it returns, the move flow saves the
+// game and records it in the progress store.
+struct CompletedMove {
+  CommittedMove move;     // the committed record's values
+  std::string boardHash;  // the finished board's letter fingerprint
   AnimationStore& store;
   Group& view;                     // the scene's view
   const GameSummaryData& summary;  // the catalogue's facts of the game
   std::string journey, level, game;
   double delay = 0;  // ms after the PLAY at which the word animations end
-  int score = 0;     // the new score
+  // What it has the screen show: the completed state (rack fixed, "DONE"), a shown score and a
+  // text on the ticker. Calls after the screen has gone do nothing.
+  std::function<void()> setComplete;
+  std::function<void(int)> showScore;
+  std::function<void(const std::string&)> flashMsg;
 };
-using CompletionHook = std::function<void(const CompletionRequest&)>;
+using CompletionHook = std::function<void(const CompletedMove&)>;
 
 // What the scene needs besides the widgets' context; everything must outlive the engine's
 // scenes.
@@ -88,7 +96,8 @@ class GameScene : public Scene {
 
  private:
   struct Bubble;
-  double animateWord(const WordRecord& word, double delay);
+  double animateWord(const WordRecord& word, double delay, int shownAfter, int shownAtRest);
+  CompletedMove completedMove(const CommittedMove& move, double delay);
   void tileAnimation(const DisplayTile& tile, double delay, bool spin);
   void scoreBubble(int score, double x, double y, double delay);
   void endBubble(const std::shared_ptr<Bubble>& bubble);

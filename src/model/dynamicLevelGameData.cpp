@@ -467,9 +467,22 @@ void DynamicLevelGameData::removeDepn(const std::string& journey, const std::str
 
 void DynamicLevelGameData::gameComplete(const std::string& journey, const std::string& level,
                                         const std::string& game, int score) {
+  recordCompletion(journey, level, game, score);
+}
+
+void DynamicLevelGameData::recordMove(const std::string& journey, const std::string& level,
+                                      const std::string& game, std::optional<int> completedScore) {
+  gameOf(journey, level, game).isCurrentGame = true;
+  // A completion that raises the best score writes the games file, the flag with it.
+  if (completedScore && recordCompletion(journey, level, game, *completedScore)) return;
+  writeGames(journeyOf(journey));
+}
+
+bool DynamicLevelGameData::recordCompletion(const std::string& journey, const std::string& level,
+                                            const std::string& game, int score) {
   if (journey.empty() || level.empty() || game.empty()) fatal("Missing params");
   const GameProgress before = gameOf(journey, level, game);
-  if (score <= before.hiscore) return;
+  if (score <= before.hiscore) return false;
   const auto summary = catalogue_.getJourneyLevelGameDataUrl(journey, level, game);
   if (!summary) fatal("Not found Journey/Level/Game: " + journey + "/" + level + "/" + game);
 
@@ -477,7 +490,7 @@ void DynamicLevelGameData::gameComplete(const std::string& journey, const std::s
   std::string status = score >= summary->goldstarTarget ? kGs : kComp;
   if (rank(before.gstatus) > rank(status)) status = before.gstatus;
   setGameDetails(journey, level, game, score, status);
-  if (before.gstatus == status) return;
+  if (before.gstatus == status) return true;
 
   const auto rollUp = [](const std::vector<std::string>& statuses) {
     if (std::find(statuses.begin(), statuses.end(), kNone) != statuses.end()) return kNone;
@@ -489,7 +502,7 @@ void DynamicLevelGameData::gameComplete(const std::string& journey, const std::s
     gameStatuses.push_back(getGameDetails(journey, level, key).gstatus);
   }
   const std::string levelStatus = rollUp(gameStatuses);
-  if (rank(levelStatus) <= rank(getLevelDetails(journey, level).gstatus)) return;
+  if (rank(levelStatus) <= rank(getLevelDetails(journey, level).gstatus)) return true;
   later(kLevelRecordDelayMs, [this, journey, level, levelStatus] {
     events_.gaCompleteLevel(journey, level, levelStatus);
   });
@@ -501,10 +514,11 @@ void DynamicLevelGameData::gameComplete(const std::string& journey, const std::s
     levelStatuses.push_back(getLevelDetails(journey, key).gstatus);
   }
   const std::string journeyStatus = rollUp(levelStatuses);
-  if (rank(journeyStatus) <= rank(getJourneyDetails(journey).gstatus)) return;
+  if (rank(journeyStatus) <= rank(getJourneyDetails(journey).gstatus)) return true;
   later(kJourneyRecordDelayMs,
         [this, journey, journeyStatus] { events_.gaCompleteJourney(journey, journeyStatus); });
   setJourneyDetails(journey, journeyStatus);
+  return true;
 }
 
 void DynamicLevelGameData::clear() {

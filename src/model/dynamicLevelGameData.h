@@ -89,6 +89,11 @@ class DynamicLevelGameData {
   // Records a finished game and rolls its status up to the level and the journey.
   void gameComplete(const std::string& journey, const std::string& level, const std::string& game,
                     int score);
+  // Records a legal move whose game has just been saved: the game is in progress and, when the
+  // move completed it, the game is recorded finished with its final score, as gameComplete does.
+  // The games file is written once, with both.
+  void recordMove(const std::string& journey, const std::string& level, const std::string& game,
+                  std::optional<int> completedScore);
 
   // Deletes every journey's four files; the records in memory stay.
   void clear();
@@ -109,6 +114,9 @@ class DynamicLevelGameData {
   void releaseDepn(const std::string& journey, const std::string& level, const std::string& status,
                    bool sendRecords);
   void later(std::int64_t ms, std::function<void()> send);
+  // gameComplete's work; true when it wrote the games file (a score above the best).
+  bool recordCompletion(const std::string& journey, const std::string& level,
+                        const std::string& game, int score);
 
   void writeJourney(const JourneyProgress& progress) const;
   void writeLevels(const JourneyProgress& progress) const;

@@ -4,6 +4,7 @@
 
 #include "base/fatal.h"
 #include "foundation/cellImage.h"
+#include "foundation/numbers.h"
 
 namespace vt {
 
@@ -298,6 +299,31 @@ bool PlayLogic::checkComplete() const {
   return std::any_of(sortedTiles_.begin(), sortedTiles_.end(), [&](const PlacedTile& t) {
     return dataGrid_.tile(t.gridR, t.gridC).ttype == TT_BLUE;
   });
+}
+
+CommittedMove PlayLogic::commit(DataGame& game, int moveTarget) {
+  if (!play_) fatal("commit needs a scored move first");
+  if (committed_) fatal("commit: the move is committed already");
+  committed_ = true;
+  std::vector<char>& queue = game.getLetters();
+  DataGrid& grid = game.getGrid();
+  for (const PlacedTile& tile : placedTiles_) {
+    const auto it = std::find(queue.begin(), queue.end(), tile.letter);
+    if (it != queue.end()) queue.erase(it);
+    grid.setLetter(tile.gridR, tile.gridC, tile.letter);
+  }
+  CommittedMove move;
+  move.scoreBefore = game.getScore();
+  move.moves = cappedSum(game.getMoves(), 1, MOST_MOVES);
+  move.wordsScore = cappedSum(move.scoreBefore, play_->totalScore, MOST_SCORE);
+  move.score = move.wordsScore;
+  move.complete = checkComplete();
+  move.bonus = move.complete && move.moves <= moveTarget;
+  if (move.bonus) move.score = cappedSum(move.score, MOVE_TARGET_BONUS, MOST_SCORE);
+  game.setMoves(move.moves);
+  game.setScore(move.score);
+  if (move.complete) game.setComplete(true);
+  return move;
 }
 
 }  // namespace vt

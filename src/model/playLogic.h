@@ -1,13 +1,15 @@
 #pragma once
 // The move rules: one object per PLAY over the board before the move and the tiles placed on it.
 // Call positionLegal, wordLegal, wordScoring and checkComplete in that order, stopping at the
-// first illegal result. Rule violations are results, never errors.
+// first illegal result, and commit a legal move to the game record with commit. Rule violations
+// are results, never errors.
 
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/dataGame.h"
 #include "model/dataGrid.h"
 #include "model/wordCheck.h"
 
@@ -71,6 +73,23 @@ struct PlayRecord {
   bool operator==(const PlayRecord&) const = default;
 };
 
+// The points a game completed within its move target earns.
+inline constexpr int MOVE_TARGET_BONUS = 50;
+// The bonus fits the room the game file reader leaves for it above what the moves can score.
+static_assert(MOVE_TARGET_BONUS <= MOST_BONUS);
+
+// A legal move as the game record holds it once committed.
+struct CommittedMove {
+  int scoreBefore = 0;    // the record's score before the move
+  int wordsScore = 0;     // its score with the move's words, before any bonus
+  int score = 0;          // its score after the move, the bonus included
+  int moves = 0;          // legal moves made, this one included
+  bool complete = false;  // the move covered an end square: the game is complete
+  bool bonus = false;     // completed within the move target: MOVE_TARGET_BONUS added
+
+  bool operator==(const CommittedMove&) const = default;
+};
+
 class PlayLogic {
  public:
   // An empty list of placed tiles is the fatal "No placed tiles". The word list must outlive
@@ -82,6 +101,12 @@ class PlayLogic {
   RuleResult wordLegal();
   const PlayRecord& wordScoring();
   bool checkComplete() const;
+  // Commits the scored move to the record of the game it was judged on, the one place a move
+  // changes the record: each placed letter leaves the queue (its first equal entry) and enters
+  // the board, the move is counted and its points added; a move that covers an end square
+  // completes the game and, made within moveTarget moves, adds MOVE_TARGET_BONUS. Counts stop at
+  // MOST_MOVES and MOST_SCORE. Needs wordScoring first, and commits once.
+  CommittedMove commit(DataGame& game, int moveTarget);
 
   const DataGrid& dataGrid() const { return dataGrid_; }
   const std::vector<PlacedTile>& placedTiles() const { return placedTiles_; }
@@ -104,6 +129,7 @@ class PlayLogic {
   DataGrid afterDataGrid_;
   bool positioned_ = false;
   bool wordsChecked_ = false;
+  bool committed_ = false;
   std::vector<WordRecord> words_;
   std::optional<PlayRecord> play_;
 };

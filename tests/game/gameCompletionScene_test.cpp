@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include "engine/particle_kit.h"
@@ -26,7 +27,7 @@ struct CompletedThroughTheScreen {
       : w{{.journey = kJourney,
            .level = kLevel,
            .game = kGame,
-           .hook = [this](const CompletionRequest& r) { hook(r); },
+           .hook = [this](const CompletedMove& r) { hook(r); },
            .start = false,
            .offscreen = offscreen}} {
     kit.freeze();
@@ -121,6 +122,49 @@ TEST(GameCompletionScene, AGameCompletedByDragsIsRecordedReadBackAndCelebrated) 
   w.wait(1000);  // DONE's own click has played out
   EXPECT_EQ(w.soundsPlaying(), 0u);
   EXPECT_LE(w.engine.timers().pendingCount(), screenTimers);
+}
+
+// The files the world's Files wrote since the log's lines were last cleared, each with how often:
+// every whole-file write logs "Wrote <name>" on the progress channel.
+std::map<std::string, int> writesLogged(test::GameScreenWorld& w) {
+  std::map<std::string, int> writes;
+  for (const std::string& line : w.logLines) {
+    const auto at = line.find(": Wrote ");
+    if (at != std::string::npos) ++writes[line.substr(at + 8)];
+  }
+  return writes;
+}
+
+// The completing move records the game (in progress, best score, status, the level's roll-up and
+// the requirements it releases) with one write of each progress file, and saves the board once.
+TEST(GameCompletionScene, TheCompletingMoveWritesEachProgressFileOnce) {
+  CompletedThroughTheScreen c;
+  test::GameScreenWorld& w = c.w;
+  for (const std::string& game : w.content.catalogue.getJourneyLevelGames(kJourney, kLevel)) {
+    if (game != kGame) w.progress.gameComplete(kJourney, kLevel, game, 1);
+  }
+  w.enter();
+  const auto example = w.longestExample(false);
+  ASSERT_FALSE(example.moves.empty());
+  w.wait(4000);
+  for (std::size_t i = 0; i + 1 < example.moves.size(); ++i) {
+    w.playMove(example.moves[i]);
+    w.wait(8000);
+  }
+  w.log.setChannel(Channel::dyn, true);
+  w.logLines.clear();
+  w.playMove(example.moves.back());
+  ASSERT_TRUE(w.scene().record().getComplete());
+  const std::string j = std::string(kJourney) + "_";
+  const std::map<std::string, int> expected{
+      {j + std::string(constants::GAMES_DATA_FILE), 1},
+      {j + std::string(constants::LEVELS_DATA_FILE), 1},
+      {j + std::string(constants::DEPN_DATA_FILE), 1},
+      {w.display().dataFile(), 1},
+  };
+  std::map<std::string, int> written = writesLogged(w);
+  written.erase(std::string(constants::S_DATA_FILE));  // the review counters' own store
+  EXPECT_EQ(written, expected);
 }
 
 }  // namespace

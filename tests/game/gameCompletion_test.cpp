@@ -1,6 +1,6 @@
 // Completing a game on the virtual clock, over the shipped catalogue and a temporary documents
 // folder: the move-target bonus and its animation, the gold star, the offers (hint, post,
-// review, voice message), the records in the progress store and the event log, and that the
+// review, voice message), the record in the event log, and that the
 // result is written before anything that reads content runs.
 
 #include "game/gameCompletion.h"
@@ -35,24 +35,14 @@ constexpr const char* kJourney = "02J_MEADOW_WALKS";
 constexpr const char* kLevel = "10GROUP_DAISY_CHAIN";
 constexpr const char* kGame = "01Daisy";
 
-// The board facade's part that completion uses, as plain values.
+// The committed move as plain values, and what completion has the screen show.
 struct FakeBoard {
-  int moves = 3;
-  int score = 100;
+  int score = 100;  // the final score, any bonus included
+  bool bonus = false;
+  std::string hash = "no such board";
   int shownScore = 100;
   bool complete = false;
-  std::string hash = "no such board";
   std::vector<std::string> messages;
-
-  CompletionBoard facade() {
-    return {.setComplete = [this] { complete = true; },
-            .getMoves = [this] { return moves; },
-            .getScore = [this] { return score; },
-            .setScoreDataOnly = [this](int s) { score = s; },
-            .setScoreDisplayOnly = [this](int s) { shownScore = s; },
-            .gridHash = [this] { return hash; },
-            .flashMsg = [this](const std::string& m) { messages.push_back(m); }};
-  }
 };
 
 struct CompletionWorld {
@@ -61,13 +51,28 @@ struct CompletionWorld {
     w.gw.globals.Sounds["gong"] = *engine.audio().load("nav_sounds/gong.mp3");
     summary = catalogue.getJourneyLevelGameData(kJourney, kLevel, kGame);
     summary.message.reset();
-    summary.moveTarget = 0;  // no bonus unless a test asks for it
   }
 
   // One completion; the board and summary as the test set them.
   void complete(double delay = 1000) {
     completion.complete(
-        CompletionInput{board.facade(), w.store, w.view, summary, kJourney, kLevel, kGame, delay});
+        CompletedMove{.move = {.scoreBefore = 0,
+                               .wordsScore = board.score - (board.bonus ? MOVE_TARGET_BONUS : 0),
+                               .score = board.score,
+                               .moves = 3,
+                               .complete = true,
+                               .bonus = board.bonus},
+                      .boardHash = board.hash,
+                      .store = w.store,
+                      .view = w.view,
+                      .summary = summary,
+                      .journey = kJourney,
+                      .level = kLevel,
+                      .game = kGame,
+                      .delay = delay,
+                      .setComplete = [this] { board.complete = true; },
+                      .showScore = [this](int score) { board.shownScore = score; },
+                      .flashMsg = [this](const std::string& m) { board.messages.push_back(m); }});
   }
   std::vector<std::string> offers() const {
     std::vector<std::string> types;
@@ -105,39 +110,30 @@ struct CompletionWorld {
   FakeBoard board;
 };
 
-TEST(GameCompletion, BonusAtTheMoveTargetAndNotOneMoveMore) {
-  for (int extra : {0, 1}) {
-    SCOPED_TRACE(extra);
+// The bonus the committed move earned shows 2000 ms after the words, with its gong, and puts the
+// celebration 1500 ms later; a move without it shows nothing of it.
+TEST(GameCompletion, TheBonusShowsAfterTheWordsAndDelaysTheCelebration) {
+  for (bool bonus : {true, false}) {
+    SCOPED_TRACE(bonus);
     CompletionWorld c;
-    c.summary.moveTarget = 4;
-    c.board.moves = 4 + extra;
+    c.board.bonus = bonus;
+    c.board.score = bonus ? 150 : 100;
     c.complete(1000);
     EXPECT_TRUE(c.board.complete);
-    EXPECT_EQ(c.board.score, extra == 0 ? 150 : 100);
     c.engine.advance(1000 + 1990);
     EXPECT_EQ(c.board.shownScore, 100);
     c.engine.advance(20);
-    EXPECT_EQ(c.board.shownScore, extra == 0 ? 150 : 100);
+    EXPECT_EQ(c.board.shownScore, bonus ? 150 : 100);
     EXPECT_EQ(c.board.messages,
-              extra == 0 ? std::vector<std::string>{"BONUS +50"} : std::vector<std::string>{});
-    EXPECT_EQ(c.w.plays("gong.mp3"), extra == 0 ? 1 : 0);
-    // The celebration starts after the bonus: 1500 ms later with it.
-    EXPECT_GE(c.completion.celebration()->eventTimer(), extra == 0 ? 2500 : 1000);
+              bonus ? std::vector<std::string>{"BONUS +50"} : std::vector<std::string>{});
+    EXPECT_EQ(c.w.plays("gong.mp3"), bonus ? 1 : 0);
+    EXPECT_GE(c.completion.celebration()->eventTimer(), bonus ? 2500 : 1000);
   }
-}
-
-TEST(GameCompletion, TheBonusOnAScoreNearItsBoundStopsAtTheBound) {
-  CompletionWorld c;
-  c.summary.moveTarget = 4;
-  c.board.moves = 4;
-  c.board.score = MOST_SCORE - 10;
-  c.complete(1000);
-  EXPECT_EQ(c.board.score, MOST_SCORE);
 }
 
 TEST(GameCompletion, BonusPictureFadesInAndOutAtTheBoardsCorner) {
   CompletionWorld c;
-  c.summary.moveTarget = 10;
+  c.board.bonus = true;
   c.complete(500);
   c.engine.advance(34);
   DisplayObject* mt = nullptr;
@@ -156,34 +152,36 @@ TEST(GameCompletion, BonusPictureFadesInAndOutAtTheBoardsCorner) {
   }
 }
 
-TEST(GameCompletion, TheBonusCountsTowardTheGoldStar) {
+// The final score, the bonus included, earns the gold star from the target on.
+TEST(GameCompletion, TheGoldStarFromTheTargetOn) {
+  for (const auto& [score, status] : {std::pair{129, "COMP"}, std::pair{130, "GS"}}) {
+    CompletionWorld c;
+    c.summary.goldstarTarget = 130;
+    c.board.bonus = true;
+    c.board.score = score;
+    c.complete();
+    const auto lines = c.events.take();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find(std::string("gaCompleteGame 02J_MEADOW_WALKS 10GROUP_DAISY_CHAIN "
+                                            "01Daisy ") +
+                                status + " " + std::to_string(score)),
+              std::string::npos)
+        << lines.back();
+  }
+}
+
+// The event log has the result within the call; the celebration starts on the next step. The
+// progress store is the move flow's to write, once, after the completion returns.
+TEST(GameCompletion, TheResultIsLoggedWithinTheCallAndTheCelebrationStartsAfter) {
   CompletionWorld c;
-  c.summary.moveTarget = 5;
-  c.summary.goldstarTarget = 130;
-  c.board.score = 100;
   c.complete();
   const auto lines = c.events.take();
   ASSERT_FALSE(lines.empty());
-  SCOPED_TRACE(lines.back());
-  EXPECT_NE(lines.back().find("gaCompleteGame 02J_MEADOW_WALKS 10GROUP_DAISY_CHAIN 01Daisy GS 150"),
-            std::string::npos);
-  EXPECT_EQ(c.progress.getGameDetails(kJourney, kLevel, kGame).hiscore, 150);
-}
-
-TEST(GameCompletion, TheResultIsRecordedWithinTheCallAndTheCelebrationStartsAfter) {
-  CompletionWorld c;
-  // Short of the catalogue's gold-star target, which the progress store judges by.
-  const int score = c.summary.goldstarTarget - 1;
-  c.board.score = score;
-  c.complete();
-  EXPECT_EQ(c.progress.getGameDetails(kJourney, kLevel, kGame).gstatus, "COMP");
+  EXPECT_NE(lines.back().find("gaCompleteGame"), std::string::npos) << lines.back();
+  EXPECT_EQ(c.progress.getGameDetails(kJourney, kLevel, kGame).hiscore, 0);
   EXPECT_EQ(c.completion.celebration(), nullptr);
   c.engine.advance(c.engine.frameMs());
   EXPECT_NE(c.completion.celebration(), nullptr);
-  // A fresh store reads the record back from the documents folder.
-  DynamicLevelGameData fresh(c.files, c.log, c.catalogue, c.events, c.scheduler);
-  EXPECT_EQ(fresh.getGameDetails(kJourney, kLevel, kGame).hiscore, score);
-  EXPECT_EQ(fresh.getGameDetails(kJourney, kLevel, kGame).gstatus, "COMP");
 }
 
 TEST(GameCompletion, HintOnlyForTheSameFingerprintWithAHigherScore) {
@@ -199,7 +197,6 @@ TEST(GameCompletion, HintOnlyForTheSameFingerprintWithAHigherScore) {
   for (const Row& row :
        {Row{hash, best - 1, true}, Row{hash, best, false}, Row{"another board", 0, false}}) {
     CompletionWorld c;
-    c.summary.moveTarget = 0;
     c.summary.goldstarTarget = 100000;
     c.board.hash = row.hash;
     c.board.score = row.score;
@@ -271,7 +268,7 @@ TEST(GameCompletion, LeavingInTheCompletingFrameKeepsTheCounters) {
     c.settings.sWriteT({{"GS_COUNT", 14}, {"REV_COUNT", row.wait}});
     c.summary.goldstarTarget = 0;
     c.summary.difficulty = 60;
-    c.summary.moveTarget = 10;
+    c.board.bonus = true;
     c.complete();
     c.w.store.terminate("HARD");
     c.engine.advance(5000);
@@ -280,7 +277,6 @@ TEST(GameCompletion, LeavingInTheCompletingFrameKeepsTheCounters) {
     EXPECT_EQ(c.number("REV_COUNT"), row.waitAfter);
     EXPECT_EQ(c.completion.celebration(), nullptr);
     EXPECT_EQ(c.w.view.numChildren(), 0u);
-    EXPECT_EQ(c.progress.getGameDetails(kJourney, kLevel, kGame).gstatus, "GS");
   }
 }
 
@@ -417,7 +413,7 @@ TEST(GameCompletion, PostSharesTheLinkWhenLoggedInElseAlerts) {
 
 TEST(GameCompletion, HardCutOffMidCelebrationLeavesNothingBehind) {
   CompletionWorld c;
-  c.summary.moveTarget = 10;
+  c.board.bonus = true;
   c.summary.goldstarTarget = 0;
   c.complete(800);
   c.engine.advance(2500);

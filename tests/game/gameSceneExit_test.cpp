@@ -24,7 +24,7 @@ TEST(GameSceneExit, LeavingTheGameLeavesNoTimerListenerTransitionOrSoundBehind) 
   } cases[] = {{"a move played, then the exit", false},
                {"the game completed, then the exit", true}};
   for (const auto& c : cases) {
-    CompletionHook hook = [](const CompletionRequest& done) { done.display.setComplete(); };
+    CompletionHook hook = [](const CompletedMove& done) { done.setComplete(); };
     test::GameScreenWorld w({.journey = "02J_MEADOW_WALKS",
                              .level = "10GROUP_DAISY_CHAIN",
                              .game = "01Daisy",

@@ -328,18 +328,15 @@ namespace vt {
 namespace {
 
 // A shipped game from its board file to its last move, by real drags and PLAY taps, with the
-// catalogue's longest example play. The completion is a stand-in that does what the move flow
-// hands over: the game marked complete and the move-target bonus added to the record.
+// catalogue's longest example play. The completion is a stand-in that only shows the completed
+// state: the move-target bonus is the committed move's, in the record.
 TEST(GameScene, AShippedGamePlayedToItsLastMoveEndsOnItsExamplesBoardAndScore) {
   int completions = 0;
   double lastDelay = 0;
-  CompletionHook hook = [&](const CompletionRequest& done) {
+  CompletionHook hook = [&](const CompletedMove& done) {
     ++completions;
     lastDelay = done.delay;
-    done.display.setComplete();
-    int score = done.score;
-    if (done.display.getMoves() <= done.summary.moveTarget) score += 50;
-    done.display.setScoreDataOnly(score);
+    done.setComplete();
   };
   test::GameScreenWorld w({.journey = "05J_FOREST_DEEP",
                            .level = "40GROUP_HEARTWOOD",
@@ -467,7 +464,7 @@ TEST(GameScene, GreenSquaresOfAWordJumpAndEveryOtherSquareSpins) {
 }
 
 TEST(GameScene, ACompletedSavedGameShowsDoneAndAFixedRack) {
-  CompletionHook hook = [](const CompletionRequest& done) { done.display.setComplete(); };
+  CompletionHook hook = [](const CompletedMove& done) { done.setComplete(); };
   test::GameScreenWorld w({.hook = hook});
   w.wait(4000);
   w.playMove("42S 46H 47E");  // SCATHE reaches the end square

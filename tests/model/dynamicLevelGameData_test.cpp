@@ -272,6 +272,31 @@ TEST_F(Progress, InGameAndSetsRewriteTheirFile) {
   EXPECT_EQ(store->getJourneyDetails(kOther).gstatus, "GS");
 }
 
+// A saved move marks the game in progress; a completing one records its score as well, in the
+// same write of the games file.
+TEST_F(Progress, ARecordedMoveMarksTheGameInProgressAndRecordsItsCompletion) {
+  const struct {
+    const char* what;
+    std::string level, game;
+    int best;  // the best score before, 0 for none
+    std::optional<int> completed;
+    int bestAfter;
+  } rows[] = {
+      {"a move short of the end", kA, "a1", 0, std::nullopt, 0},
+      {"a completion above the best", kA, "a2", 40, 50, 50},
+      {"a completion not above the best", kB, "b1", 40, 30, 40},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    DynamicLevelGameData& progress = open();
+    if (row.best > 0) progress.gameComplete(kJ, row.level, row.game, row.best);
+    progress.recordMove(kJ, row.level, row.game, row.completed);
+    open();
+    EXPECT_TRUE(store->getGameDetails(kJ, row.level, row.game).isCurrentGame);
+    EXPECT_EQ(store->getGameDetails(kJ, row.level, row.game).hiscore, row.bestAfter);
+  }
+}
+
 TEST_F(Progress, ClearDeletesEveryJourneysFourFilesAndNothingElse) {
   DynamicLevelGameData& progress = open();
   progress.setGameDetails(kJ, kA, "a1", 10, "COMP");

@@ -216,5 +216,60 @@ TEST(WordRules, AMoveCoveringAnEndSquareCompletesTheGame) {
   }
 }
 
+// Committing is the one place a move changes the record: its letters leave the queue and enter
+// the board, the move is counted, its points and any completion bonus are added.
+TEST(WordRules, ACommittedMoveIsInTheRecord) {
+  const BoardText open = {".......", ".......", ".......", "r......",
+                          ".......", ".......", "......."};
+  const BoardText toEnd = {".......", ".......", ".......", "r.b....",
+                           ".......", ".......", "......."};
+  const struct {
+    const char* what;
+    BoardText board;
+    int moves, score, moveTarget;
+    CommittedMove want;
+  } rows[] = {
+      {"a move short of the end is counted and scored",
+       open,
+       2,
+       10,
+       9,
+       {10, 16, 16, 3, false, false}},
+      {"completing at the move target earns the bonus",
+       toEnd,
+       2,
+       10,
+       3,
+       {10, 16, 66, 3, true, true}},
+      {"completing one move over it earns none", toEnd, 3, 10, 3, {10, 16, 16, 4, true, false}},
+      {"the counts stop at their bounds",
+       toEnd,
+       MOST_MOVES,
+       MOST_SCORE - 10,
+       MOST_MOVES,
+       {MOST_SCORE - 10, MOST_SCORE - 4, MOST_SCORE, MOST_MOVES, true, true}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    DataGame game;
+    game.setGrid(boardFrom(row.board));
+    game.setLetters({'C', 'X', 'A', 'T', 'C'});
+    game.setMoves(row.moves);
+    game.setScore(row.score);
+    PlayLogic logic(game.getGrid(), {{'C', 4, 1}, {'A', 4, 2}, {'T', 4, 3}},
+                    [](const std::string&) { return true; });
+    ASSERT_TRUE(logic.positionLegal(row.moves).legal);
+    ASSERT_TRUE(logic.wordLegal().legal);
+    ASSERT_EQ(logic.wordScoring().totalScore, 6);  // CAT
+    EXPECT_EQ(logic.commit(game, row.moveTarget), row.want);
+    EXPECT_EQ(game.getLetters(), (std::vector<char>{'X', 'C'}));
+    EXPECT_EQ(game.getGrid().getLetter(4, 1), Letter('C'));
+    EXPECT_EQ(game.getGrid().getLetter(4, 3), Letter('T'));
+    EXPECT_EQ(game.getMoves(), row.want.moves);
+    EXPECT_EQ(game.getScore(), row.want.score);
+    EXPECT_EQ(game.getComplete(), row.want.complete);
+  }
+}
+
 }  // namespace
 }  // namespace vt
