@@ -69,10 +69,12 @@ GameApp::GameApp(Engine& engine, HttpClient& http, Plugins plugins, GameAppOptio
       log_([&engine] { return engine.nowMs(); }),
       files_(options_.resources, options_.documents, log_),
       layout_(engine.display().contentWidth, engine.display().contentHeight),
-      scheduler_(engine.timers()) {
+      scheduler_(engine.timers()),
+      events_(std::make_unique<HttpEventLog>(http_, scheduler_, globals_, log_,
+                                             options_.eventServer, engine_.system().deviceId(),
+                                             deferredNames(globals_))),
+      services_{engine_, globals_, files_, log_, layout_, scheduler_, *events_} {
   console_("Global space");
-  events_ = std::make_unique<HttpEventLog>(http_, scheduler_, globals_, log_, options_.eventServer,
-                                           engine_.system().deviceId(), deferredNames(globals_));
   appLinks_ =
       std::make_unique<AppLinks>(globals_, deferredTargets(globals_),
                                  menuLinkRouting(engine_.scenes(), globals_), scheduler_, log_);
