@@ -192,9 +192,10 @@ struct GameScreen {
   vt::GraphicSheetsInterface gsi{files, engine.pictures(), engine.timers()};
   vt::TileFonts fonts = vt::makeTileFonts(files, engine.pictures());
   vt::TextFactories text{fonts, layout};
-  vt::WidgetContext ui{engine, globals, layout, gsi, text};
   vt::EngineScheduler scheduler{engine.timers()};
   vt::SilentEventLog events;
+  vt::Services services{engine, globals, files, content.log, layout, scheduler, events};
+  vt::WidgetContext ui{services, gsi, text};
   vt::DynamicLevelGameData progress{files, content.log, content.catalogue, events, scheduler};
   vt::DrawList list;
 };

@@ -24,9 +24,4 @@ DynamicLevelGameData& Services::progress() const {
   return *globals.dynamic;
 }
 
-void Services::playSound(const std::string& name) const {
-  const auto found = globals.Sounds.find(name);
-  if (found != globals.Sounds.end()) engine.audio().play(found->second, {});
-}
-
 }  // namespace vt

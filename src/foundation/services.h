@@ -6,7 +6,6 @@
 // start-up loads (settings stores, catalogue, progress) are reached through it.
 
 #include <cstdint>
-#include <string>
 
 #include "engine/engine.h"
 #include "foundation/dbug.h"
@@ -33,9 +32,6 @@ struct Services {
   SettingsStore& fbdata() const;
   const StaticLevelGameData& catalogue() const;
   DynamicLevelGameData& progress() const;
-
-  // Plays a sound of the registry's Sounds; a name not loaded plays nothing.
-  void playSound(const std::string& name) const;
   std::int64_t nowSeconds() const { return engine.wallClock().nowSeconds(); }
 };
 

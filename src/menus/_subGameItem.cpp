@@ -14,7 +14,7 @@ SubGameItem::SubGameItem(const MenuContext& menu, Group& parent, double topY,
                          const std::string& gameKey, std::function<void()> onSelect)
     : menu_(menu) {
   const WidgetContext& ui = menu.ui;
-  const Scaling& l = ui.layout;
+  const Scaling& l = ui.services.layout;
   const double TW = l.LOCAL_TILE_W;
   const double TH = l.LOCAL_TILE_H;
   const GameSummaryData& game =

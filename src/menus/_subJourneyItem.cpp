@@ -36,7 +36,7 @@ SubJourneyItem::SubJourneyItem(const MenuContext& menu, Group& parent, double to
                                std::function<void()> afterPopup, int position)
     : menu_(menu) {
   const WidgetContext& ui = menu.ui;
-  const Scaling& l = ui.layout;
+  const Scaling& l = ui.services.layout;
   const double TW = l.LOCAL_TILE_W;
   const double TH = l.LOCAL_TILE_H;
   const JourneyData& journey = menu.catalogue.getJourneyData(journeyKey);

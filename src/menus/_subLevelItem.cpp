@@ -27,7 +27,7 @@ SubLevelItem::SubLevelItem(const MenuContext& menu, Group& parent, double topY,
                            const std::string& journeyKey, const std::string& levelKey,
                            std::function<void()> onSelect, std::function<void()> onLockedTap) {
   const WidgetContext& ui = menu.ui;
-  const Scaling& l = ui.layout;
+  const Scaling& l = ui.services.layout;
   const double TW = l.LOCAL_TILE_W;
   const double TH = l.LOCAL_TILE_H;
   const double smallW = 0.7 * TW;

@@ -49,11 +49,11 @@ class BrowserScene : public Scene {
   void back() {
     const WidgetContext& ui = browser_.ui();
     if (cameFrom_ && browser_.SCENE_TABLE.contains(*cameFrom_)) {
-      setBackKey(ui.globals, cameListener_.value_or(KeyListener{}));
-      ui.engine.scenes().go(*cameFrom_,
-                            {.effect = SceneEffect::Fade, .time = constants::SCENE_FADE_TIME});
+      setBackKey(ui.services.globals, cameListener_.value_or(KeyListener{}));
+      ui.services.engine.scenes().go(
+          *cameFrom_, {.effect = SceneEffect::Fade, .time = constants::SCENE_FADE_TIME});
     } else {
-      ui.engine.scenes().go(params_.mainMenu);
+      ui.services.engine.scenes().go(params_.mainMenu);
     }
   }
 
@@ -102,8 +102,8 @@ class BrowserScene : public Scene {
 }  // namespace
 
 void InstructionBrowser::mkScene(const std::string& name) {
-  ui_.engine.scenes().add(name,
-                          [this, name] { return std::make_unique<BrowserScene>(*this, name); });
+  ui_.services.engine.scenes().add(
+      name, [this, name] { return std::make_unique<BrowserScene>(*this, name); });
 }
 
 void InstructionBrowser::goTo(const std::string& name, BrowserParams params) {
@@ -111,9 +111,9 @@ void InstructionBrowser::goTo(const std::string& name, BrowserParams params) {
     mkScene(name);
     SCENE_TABLE.insert(name);
   }
-  ui_.engine.scenes().go(name, {.effect = SceneEffect::Fade,
-                                .time = constants::SCENE_FADE_TIME,
-                                .params = std::move(params)});
+  ui_.services.engine.scenes().go(name, {.effect = SceneEffect::Fade,
+                                         .time = constants::SCENE_FADE_TIME,
+                                         .params = std::move(params)});
 }
 
 void InstructionBrowser::openInstructions(const std::string& mainMenu) {
@@ -122,16 +122,16 @@ void InstructionBrowser::openInstructions(const std::string& mainMenu) {
 
 std::unique_ptr<Group> InstructionBrowser::menuScreen(std::string_view title,
                                                       std::function<void()> exitAction) {
-  const Scaling& l = ui_.layout;
+  const Scaling& l = ui_.services.layout;
   const double band = l.LOCAL_INSTRUCTION_HEADER;
   const double margin = l.LOCAL_INSTRUCTION_EXIT_SPACE_X;
   auto header = std::make_unique<Group>();
-  mkBack(ui_.engine.mapping(), l, *header);
+  mkBack(ui_.services.engine.mapping(), l, *header);
 
-  Rect& strip = header->add<Rect>(ui_.engine.mapping().windowWidth, band);
+  Rect& strip = header->add<Rect>(ui_.services.engine.mapping().windowWidth, band);
   strip.anchorY = 0;
   strip.x = l.LOCAL_WIDTH / 2;
-  coverWindow(strip, ui_.engine.mapping(), {.margin = 0, .height = false});
+  coverWindow(strip, ui_.services.engine.mapping(), {.margin = 0, .height = false});
   strip.fill = {0, 0, 0, 0.1};
 
   Image& exit = ui_.gsi.getImage("exit_icon", l.LOCAL_EXIT_W, l.LOCAL_EXIT_H, *header);
@@ -166,7 +166,7 @@ std::unique_ptr<Group> InstructionBrowser::menuItem(std::string_view label,
   box.onTap([ui, highlight, action = std::move(action)](const TapEvent&) {
     ui->playSound("button");
     if (Rect* b = highlight.get()) b->alpha = 0.2;
-    ui->engine.timers().after(100, [highlight, action] {
+    ui->services.engine.timers().after(100, [highlight, action] {
       Rect* b = highlight.get();
       if (b == nullptr) return;
       b->alpha = 0.1;
@@ -179,14 +179,15 @@ std::unique_ptr<Group> InstructionBrowser::menuItem(std::string_view label,
 
 std::unique_ptr<ScrollView> InstructionBrowser::scrollView(std::string_view pageText,
                                                            std::string_view path) {
-  const Scaling& l = ui_.layout;
+  const Scaling& l = ui_.services.layout;
   const double band = l.LOCAL_INSTRUCTION_HEADER;
   const double margin = l.LOCAL_INSTRUCTION_EXIT_SPACE_X;
   log_.vtprint("page " + std::string(path), Channel::inst);
   // Sized in content units, the screen below the header band: a view sized in device pixels
   // would reach far past the screen on a dense display.
-  auto view = std::make_unique<ScrollView>(ui_.engine.input(), ui_.engine.transitions(),
-                                           l.LOCAL_WIDTH, l.LOCAL_HEIGHT - band);
+  auto view =
+      std::make_unique<ScrollView>(ui_.services.engine.input(), ui_.services.engine.transitions(),
+                                   l.LOCAL_WIDTH, l.LOCAL_HEIGHT - band);
   view->x = 0;
   view->y = band;
   view->setContentHeight(l.LOCAL_HEIGHT);
@@ -212,7 +213,7 @@ std::unique_ptr<ScrollView> InstructionBrowser::scrollView(std::string_view page
         content.insert(menuItem(
             line.label,
             [ui, log, address = line.text] {
-              if (!ui->engine.system().openUrl(address)) {
+              if (!ui->services.engine.system().openUrl(address)) {
                 log->vtprint("cannot open " + address, Channel::inst);
               }
             },

@@ -7,13 +7,13 @@
 namespace vt {
 
 SettingsStore& MenuContext::settings() const {
-  if (!ui.globals.settings) fatal("The settings store is not open.");
-  return *ui.globals.settings;
+  if (!ui.services.globals.settings) fatal("The settings store is not open.");
+  return *ui.services.globals.settings;
 }
 
 SettingsStore& MenuContext::fbdata() const {
-  if (!ui.globals.fbdata) fatal("The social-profile store is not open.");
-  return *ui.globals.fbdata;
+  if (!ui.services.globals.fbdata) fatal("The social-profile store is not open.");
+  return *ui.services.globals.fbdata;
 }
 
 bool showMenuOverlay(const MenuContext& menu, const std::string& name, std::any params) {

@@ -54,13 +54,13 @@ struct MenuContext {
   // Drops every network request and plug-in callback still under way (factory reset).
   std::function<void()> cancelRequests{};
 
-  Engine& engine() const { return ui.engine; }
-  Globals& globals() const { return ui.globals; }
-  const Scaling& layout() const { return ui.layout; }
+  Engine& engine() const { return ui.services.engine; }
+  Globals& globals() const { return ui.services.globals; }
+  const Scaling& layout() const { return ui.services.layout; }
   // The settings store of the registry; its absence is a programming error.
   SettingsStore& settings() const;
   SettingsStore& fbdata() const;
-  std::int64_t nowSeconds() const { return ui.engine.wallClock().nowSeconds(); }
+  std::int64_t nowSeconds() const { return ui.services.engine.wallClock().nowSeconds(); }
 };
 
 // Shows a modal overlay at once (a fade of 0 ms) unless one is already open or closing; a

@@ -82,8 +82,8 @@ void GaManCallback::operator()() const {
   if (!stats) return;
 
   const WidgetContext& ui = menu->ui;
-  const double TW = ui.layout.LOCAL_TILE_W;
-  const double T = ui.layout.LOCAL_TILE_H;
+  const double TW = ui.services.layout.LOCAL_TILE_W;
+  const double T = ui.services.layout.LOCAL_TILE_H;
   // The placeholder's square and icon go; the statistics icon takes their place.
   double x = 0;
   double y = 0;

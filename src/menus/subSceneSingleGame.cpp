@@ -120,7 +120,7 @@ struct SubSceneSingleGame::Page {
 };
 
 void SubSceneSingleGame::build() {
-  const Scaling& l = menu_.ui.layout;
+  const Scaling& l = menu_.ui.services.layout;
   const double TW = l.LOCAL_TILE_W;
   const double T = l.LOCAL_TILE_H;
   Globals& globals = menu_.globals();
@@ -174,7 +174,7 @@ void SubSceneSingleGame::addPanel(const Page& page) {
   Rect& panel = page.content.add<Rect>(screen.windowWidth / screen.scale + 2,
                                        screen.windowHeight / screen.scale + 2);
   panel.x = page.centreX;
-  panel.y = menu_.ui.layout.LOCAL_HEIGHT / 2;
+  panel.y = menu_.ui.services.layout.LOCAL_HEIGHT / 2;
   coverWindow(panel, screen, {.margin = 2});
   panel.alpha = 0.5;
   panel.name = "panel";
@@ -302,7 +302,7 @@ double SubSceneSingleGame::addBottomRow(const Page& page,
   setBackKey(menu_.globals(), backKeyAction(menu_.scheduler, [toGames] { toGames(); }));
 
   const double mediumH = ui.text.mediumText("BACK", 0, 0)->height() + 10;
-  const double bottomY = ui.layout.LOCAL_HEIGHT - 0.45 * page.T - mediumH / 2;
+  const double bottomY = ui.services.layout.LOCAL_HEIGHT - 0.45 * page.T - mediumH / 2;
   const MenuItemOptions medium{.SIZE = "MEDIUM"};
   const double boxLeft = page.boxLeft;
   if (!nextGame) {

@@ -124,7 +124,7 @@ void GameApp::start(const std::optional<LaunchRecord>& launch) {
 
 void GameApp::loaded() {
   text_.emplace(*globals_.TextVarlin, layout_);
-  ui_.emplace(WidgetContext{engine_, globals_, layout_, *globals_.gsi, *text_});
+  ui_.emplace(WidgetContext{services_, *globals_.gsi, *text_});
   addPopupDialog(engine_.scenes(), *ui_);
   playScenes_ = std::make_unique<PlayScenes>(PlayScenesDeps{
       .ui = *ui_,

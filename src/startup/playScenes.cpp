@@ -8,10 +8,10 @@
 namespace vt {
 
 PlayScenes::PlayScenes(PlayScenesDeps deps) : deps_(std::move(deps)) {
-  Globals& globals = deps_.ui.globals;
+  Globals& globals = deps_.ui.services.globals;
   if (!globals.static_ || !globals.dynamic)
     fatal("The scenes need the loaded catalogue and progress.");
-  SceneManager& scenes = deps_.ui.engine.scenes();
+  SceneManager& scenes = deps_.ui.services.engine.scenes();
 
   instructions_ = std::make_shared<InstructionBrowser>(deps_.ui, deps_.files, deps_.log);
   globals.instructions = instructions_;
@@ -39,8 +39,9 @@ PlayScenes::PlayScenes(PlayScenesDeps deps) : deps_(std::move(deps)) {
   if (!globals.Particles || !globals.settings || !globals.fbdata) {
     fatal("The scenes need the loaded particles and settings stores.");
   }
-  effects_ = std::make_unique<CelebrationEffects>(CelebrationContext{
-      deps_.ui.engine, deps_.ui.layout, deps_.ui.gsi, *globals.Particles, deps_.files});
+  effects_ = std::make_unique<CelebrationEffects>(
+      CelebrationContext{deps_.ui.services.engine, deps_.ui.services.layout, deps_.ui.gsi,
+                         *globals.Particles, deps_.files});
   completion_ = std::make_unique<GameCompletion>(CompletionServices{
       .ui = deps_.ui,
       .files = deps_.files,
@@ -70,7 +71,8 @@ PlayScenes::PlayScenes(PlayScenesDeps deps) : deps_(std::move(deps)) {
 }
 
 PlayScenes::~PlayScenes() {
-  if (deps_.ui.globals.instructions == instructions_) deps_.ui.globals.instructions.reset();
+  if (deps_.ui.services.globals.instructions == instructions_)
+    deps_.ui.services.globals.instructions.reset();
 }
 
 }  // namespace vt

@@ -236,8 +236,6 @@ struct GameScreenWorld : GameScreenBase, ContentWidgets {
     EXPECT_TRUE(sdl::savePng(*shot, (folder / (name + ".png")).string()));
   }
 
-  EngineScheduler scheduler{engine.timers()};
-  RecordingEventLog events{scheduler};
   DynamicLevelGameData progress{files, log, content.catalogue, events, scheduler};
 };
 

@@ -161,8 +161,6 @@ struct BasicMenuWorld : MenuHost<Host>, ContentWidgets {
   }
 
   std::int64_t wallSeconds = 1'800'000'000;
-  EngineScheduler scheduler{engine.timers()};
-  RecordingEventLog events{scheduler};
   StaticLevelGameData catalogue{files, log};
   DynamicLevelGameData progress{files, log, catalogue, events, scheduler};
   InstructionBrowser instructions{ui, files, log};
