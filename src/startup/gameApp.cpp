@@ -78,8 +78,7 @@ GameApp::GameApp(Engine& engine, HttpClient& http, Plugins plugins, GameAppOptio
   appLinks_ =
       std::make_unique<AppLinks>(globals_, deferredTargets(globals_),
                                  menuLinkRouting(engine_.scenes(), globals_), scheduler_, log_);
-  fb_ = std::make_unique<FbFuncs>(
-      FbContext{globals_, plugins_.social, http_, files_, scheduler_, engine_, log_});
+  fb_ = std::make_unique<FbFuncs>(services_, plugins_.social, http_);
   context_ = std::make_unique<StartupContext>(
       StartupContext{engine_, globals_, files_, log_, layout_, scheduler_, plugins_, *events_, *fb_,
                      console_, [this](const std::string& link) { appLinks_->gotoUrl(link); },

@@ -93,7 +93,7 @@ class PreGameWalk : public ::testing::Test {
   HttpEventLog events{
       http, w.scheduler, w.globals, w.log, server.url("/"), "walk", eventNames(w.catalogue)};
   OfflineSocialNetwork social{w.engine.timers()};
-  FbFuncs funcs{FbContext{w.globals, social, http, w.files, w.scheduler, w.engine, w.log}};
+  FbFuncs funcs{w.services, social, http};
   MenuContext menu{.ui = w.ui,
                    .files = w.files,
                    .log = w.log,
