@@ -19,14 +19,6 @@ PlayScenes::PlayScenes(PlayScenesDeps deps) : deps_(std::move(deps)) {
   FbFuncs& fb = deps_.fb;
   menu_ = std::make_unique<MenuContext>(MenuContext{
       .ui = deps_.ui,
-      .files = deps_.files,
-      .log = deps_.log,
-      .catalogue = *globals.static_,
-      .progress = *globals.dynamic,
-      .events = deps_.events,
-      .scheduler = deps_.scheduler,
-      .instructions = *instructions_,
-      .particles = globals.Particles.get(),
       .links = &deps_.links,
       .ads = &deps_.plugins.ads,
       .social = {.silentLogin = [&fb] { fb.login(); }},

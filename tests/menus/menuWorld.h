@@ -68,6 +68,10 @@ struct BasicMenuWorld : MenuHost<Host>, ContentWidgets {
     flash.picture = std::string(VT_SOURCE_RESOURCES) + "/images/flare.png";
     flash.lifeMs = 500;
     kit.defineType("Flash", flash);
+    globals.static_ = borrowed(catalogue);
+    globals.dynamic = borrowed(progress);
+    globals.instructions = borrowed(instructions);
+    globals.Particles = borrowed(kit);
     engine.input().addKeyListener([this](const KeyEvent& e) {
       return dispatchKey(globals, {e.keyName, e.phase == KeyPhase::Up ? "up" : "down"});
     });
@@ -167,16 +171,7 @@ struct BasicMenuWorld : MenuHost<Host>, ContentWidgets {
   ParticleKit kit{engine};
   AppLinks links{globals, appLinkTargets(catalogue, progress),
                  menuLinkRouting(engine.scenes(), globals), scheduler, log};
-  MenuContext menu{.ui = ui,
-                   .files = files,
-                   .log = log,
-                   .catalogue = catalogue,
-                   .progress = progress,
-                   .events = events,
-                   .scheduler = scheduler,
-                   .instructions = instructions,
-                   .particles = &kit,
-                   .links = &links};
+  MenuContext menu{.ui = ui, .links = &links};
   GameStandIn* game = nullptr;
 };
 

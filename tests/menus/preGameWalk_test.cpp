@@ -94,18 +94,10 @@ class PreGameWalk : public ::testing::Test {
       http, w.scheduler, w.globals, w.log, server.url("/"), "walk", eventNames(w.catalogue)};
   OfflineSocialNetwork social{w.engine.timers()};
   FbFuncs funcs{w.services, social, http};
-  MenuContext menu{.ui = w.ui,
-                   .files = w.files,
-                   .log = w.log,
-                   .catalogue = w.catalogue,
-                   .progress = w.progress,
-                   .events = events,
-                   .scheduler = w.scheduler,
-                   .instructions = w.instructions,
-                   .particles = &w.kit,
-                   .links = &w.links,
-                   .fb = &funcs,
-                   .network = &social};
+  // The menu's records go to the server.
+  Services services = w.servicesWith(events);
+  WidgetContext ui{services, w.gsi, w.text};
+  MenuContext menu{.ui = ui, .links = &w.links, .fb = &funcs, .network = &social};
   ViewerStandIn* viewer = nullptr;
 };
 

@@ -7,6 +7,7 @@
 // world brings its own (one that collects its lines, say).
 
 #include <filesystem>
+#include <memory>
 #include <utility>
 
 #include "engine/engine.h"
@@ -24,6 +25,13 @@
 
 namespace vt::test {
 
+// Lends a test's own object to the registry, which holds its singletons by shared pointer: the
+// registry does not own it, and the test keeps it alive while the registry may reach it.
+template <class T>
+std::shared_ptr<T> borrowed(T& object) {
+  return std::shared_ptr<T>(std::shared_ptr<T>(), &object);
+}
+
 struct ContentWidgets {
   ContentWidgets(Engine& engine, const std::filesystem::path& documents)
       : ContentWidgets(engine, documents, DebugLog{[] { return 0.0; }, false}) {}
@@ -36,6 +44,11 @@ struct ContentWidgets {
         gsi{files, engine.pictures(), engine.timers()},
         fonts{makeTileFonts(files, engine.pictures())},
         ui{services, gsi, text} {}
+
+  // The same services with another event log (one that sends, say).
+  Services servicesWith(EventLog& otherEvents) const {
+    return {services.engine, services.globals, files, log, layout, services.scheduler, otherEvents};
+  }
 
   DebugLog log;
   Files files;
