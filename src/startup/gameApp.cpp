@@ -79,13 +79,23 @@ GameApp::GameApp(Engine& engine, HttpClient& http, Plugins plugins, GameAppOptio
       std::make_unique<AppLinks>(globals_, deferredTargets(globals_),
                                  menuLinkRouting(engine_.scenes(), globals_), scheduler_, log_);
   fb_ = std::make_unique<FbFuncs>(services_, plugins_.social, http_);
-  context_ = std::make_unique<StartupContext>(
-      StartupContext{engine_, globals_, files_, log_, layout_, scheduler_, plugins_, *events_, *fb_,
-                     console_, [this](const std::string& link) { appLinks_->gotoUrl(link); },
-                     [this](AlertParams alert) {
-                       if (!ui_) fatal("An alert before the registry is loaded: " + alert.text);
-                       showAlert(*ui_, std::move(alert));
-                     }});
+  context_ = std::make_unique<StartupContext>(StartupContext{
+      .services = services_,
+      .plugins = plugins_,
+      .fb = *fb_,
+      .links = *appLinks_,
+      .console = console_,
+      .alert =
+          [this](AlertParams alert) {
+            if (!ui_) fatal("An alert before the registry is loaded: " + alert.text);
+            showAlert(*ui_, std::move(alert));
+          },
+      .cancelRequests =
+          [this] {
+            events_->cancelPending();
+            fb_->cancelPending();
+          },
+  });
   loading_ = std::make_unique<LoadingSequence>(*context_, [this] { loaded(); });
   entry_ = std::make_unique<Entry>(*context_);
 
@@ -125,21 +135,7 @@ void GameApp::loaded() {
   text_.emplace(*globals_.TextVarlin, layout_);
   ui_.emplace(WidgetContext{services_, *globals_.gsi, *text_});
   addPopupDialog(engine_.scenes(), *ui_);
-  playScenes_ = std::make_unique<PlayScenes>(PlayScenesDeps{
-      .ui = *ui_,
-      .files = files_,
-      .log = log_,
-      .events = *events_,
-      .scheduler = scheduler_,
-      .plugins = plugins_,
-      .links = *appLinks_,
-      .fb = *fb_,
-      .cancelRequests =
-          [this] {
-            events_->cancelPending();
-            fb_->cancelPending();
-          },
-  });
+  playScenes_ = std::make_unique<PlayScenes>(*context_, *ui_);
   if (onLoaded_) onLoaded_(*this);
 }
 
