@@ -81,7 +81,7 @@ void openAlert(const WidgetContext& ui, AlertParams params, std::deque<AlertPara
     std::deque<AlertParams> next;
     if (AlertBox* shown = alert.get()) {
       next = std::move(shown->waiting);
-      if (shown->backKey) context->engine.input().removeKeyListener(*shown->backKey);
+      if (shown->backKey) context->services.engine.input().removeKeyListener(*shown->backKey);
       shown->removeSelf();
     }
     if (!next.empty()) {

@@ -29,9 +29,9 @@ class BrowserScene : public Scene {
     const auto* params = std::any_cast<BrowserParams>(&event.params);
     if (params == nullptr) fatal("Instruction scene " + name_ + " needs its parameters.");
     params_ = *params;
-    SceneManager& scenes = browser_.ui().engine.scenes();
+    SceneManager& scenes = browser_.ui().services.engine.scenes();
     cameFrom_ = scenes.previous();
-    cameListener_ = browser_.ui().globals.storeBackKeyFunc;
+    cameListener_ = browser_.ui().services.globals.storeBackKeyFunc;
 
     event.view.insert(browser_.menuScreen(params_.title, [this] { back(); }));
     walk(event.view);
@@ -39,7 +39,7 @@ class BrowserScene : public Scene {
 
   void show(SceneEvent& event) override {
     if (event.phase != ScenePhase::Did) return;
-    setBackKey(browser_.ui().globals, delayedBackKey());
+    setBackKey(browser_.ui().services.globals, delayedBackKey());
   }
 
   void destroy(SceneEvent&) override { browser_.SCENE_TABLE.erase(name_); }
@@ -58,7 +58,7 @@ class BrowserScene : public Scene {
   }
 
   void walk(Group& view) {
-    const Scaling& l = browser_.ui().layout;
+    const Scaling& l = browser_.ui().services.layout;
     const double margin = l.LOCAL_INSTRUCTION_EXIT_SPACE_X;
     double y = 1.5 * l.LOCAL_INSTRUCTION_HEADER;
     for (const std::string& entry : browser_.files().readDir(params_.dir)) {
@@ -81,7 +81,7 @@ class BrowserScene : public Scene {
   // On the back key's release, one level up BACK_KEY_DELAY ms later, if the scene still exists.
   KeyListener delayedBackKey() {
     std::weak_ptr<int> alive = alive_;
-    Timers& timers = browser_.ui().engine.timers();
+    Timers& timers = browser_.ui().services.engine.timers();
     return [this, alive, &timers](const KeyInput& key) {
       if (key.keyName != kBackKey || key.phase != "up") return false;
       timers.after(constants::BACK_KEY_DELAY, [this, alive] {
