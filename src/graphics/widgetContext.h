@@ -14,10 +14,6 @@ struct WidgetContext {
   const Services& services;
   const GraphicSheetsInterface& gsi;
   const TextFactories& text;
-  // Until the game's modules take them from the services.
-  Engine& engine = services.engine;
-  Globals& globals = services.globals;
-  const Scaling& layout = services.layout;
 
   // Plays a sound of the registry's Sounds; a name not loaded plays nothing.
   void playSound(const std::string& name) const;

@@ -33,18 +33,10 @@ PlayScenes::PlayScenes(const StartupContext& startup, const WidgetContext& ui)
   if (!globals.Particles || !globals.settings || !globals.fbdata) {
     fatal("The scenes need the loaded particles and settings stores.");
   }
-  effects_ = std::make_unique<CelebrationEffects>(CelebrationContext{
-      services.engine, services.layout, ui.gsi, *globals.Particles, services.files});
+  effects_ = std::make_unique<CelebrationEffects>(services, ui.gsi, *globals.Particles);
   completion_ = std::make_unique<GameCompletion>(CompletionServices{
       .ui = ui,
-      .files = services.files,
-      .catalogue = *globals.static_,
-      .progress = *globals.dynamic,
-      .events = services.events,
-      .settings = *globals.settings,
-      .fbdata = *globals.fbdata,
       .effects = *effects_,
-      .log = &services.log,
       .social = &startup.plugins.social,
       .rating = &startup.plugins.rating,
   });
@@ -53,10 +45,6 @@ PlayScenes::PlayScenes(const StartupContext& startup, const WidgetContext& ui)
   if (!globals.dictionary) globals.dictionary = loadDictionary(services.files, services.log);
   addGameScene(scenes, GameSceneDeps{
                            .ui = ui,
-                           .files = services.files,
-                           .log = services.log,
-                           .catalogue = *globals.static_,
-                           .progress = *globals.dynamic,
                            .isWord = *globals.dictionary,
                            .onComplete = makeCompletionHook(*completion_),
                        });
