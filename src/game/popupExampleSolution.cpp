@@ -20,7 +20,7 @@ namespace {
 
 class ExampleSolutionViewer : public Scene {
  public:
-  ExampleSolutionViewer(const WidgetContext& ui, const Files& files) : ui_(ui), files_(files) {}
+  explicit ExampleSolutionViewer(const WidgetContext& ui) : ui_(ui) {}
 
   void create(SceneEvent& event) override {
     const Scaling& l = ui_.services.layout;
@@ -40,7 +40,7 @@ class ExampleSolutionViewer : public Scene {
     if (event.phase != ScenePhase::Will) return;
     const auto* params = std::any_cast<ExampleSolutionParams>(&event.params);
     if (params == nullptr) fatal("popupExampleSolution needs its parameters.");
-    exampleSolution_.loadFromResFile(files_, params->es);
+    exampleSolution_.loadFromResFile(ui_.services.files, params->es);
     scoreBoard_->setTitle(exampleSolution_.getName());
     scoreBoard_->setMoves(exampleSolution_.getMoves());
     scoreBoard_->setScore(exampleSolution_.getScore());
@@ -66,7 +66,6 @@ class ExampleSolutionViewer : public Scene {
 
  private:
   const WidgetContext& ui_;
-  const Files& files_;
   GameScoreBoard* scoreBoard_ = nullptr;
   std::unique_ptr<GameGrid> grid_;
   std::unique_ptr<GameRack> rack_;
@@ -75,9 +74,8 @@ class ExampleSolutionViewer : public Scene {
 
 }  // namespace
 
-void addExampleSolutionViewer(SceneManager& scenes, const WidgetContext& ui, const Files& files) {
-  scenes.add(kExampleSolution,
-             [&ui, &files] { return std::make_unique<ExampleSolutionViewer>(ui, files); });
+void addExampleSolutionViewer(SceneManager& scenes, const WidgetContext& ui) {
+  scenes.add(kExampleSolution, [&ui] { return std::make_unique<ExampleSolutionViewer>(ui); });
 }
 
 void showExampleSolution(SceneManager& scenes, ExampleSolutionParams params) {

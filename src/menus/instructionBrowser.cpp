@@ -182,7 +182,7 @@ std::unique_ptr<ScrollView> InstructionBrowser::scrollView(std::string_view page
   const Scaling& l = ui_.services.layout;
   const double band = l.LOCAL_INSTRUCTION_HEADER;
   const double margin = l.LOCAL_INSTRUCTION_EXIT_SPACE_X;
-  log_.vtprint("page " + std::string(path), Channel::inst);
+  ui_.services.log.vtprint("page " + std::string(path), Channel::inst);
   // Sized in content units, the screen below the header band: a view sized in device pixels
   // would reach far past the screen on a dense display.
   auto view =
@@ -209,7 +209,7 @@ std::unique_ptr<ScrollView> InstructionBrowser::scrollView(std::string_view page
       }
       case PageLine::Kind::SYSTEMOPEN: {
         const WidgetContext* ui = &ui_;
-        const DebugLog* log = &log_;
+        const DebugLog* log = &ui_.services.log;
         content.insert(menuItem(
             line.label,
             [ui, log, address = line.text] {

@@ -15,7 +15,7 @@ PlayScenes::PlayScenes(const StartupContext& startup, const WidgetContext& ui)
     fatal("The scenes need the loaded catalogue and progress.");
   SceneManager& scenes = services.engine.scenes();
 
-  instructions_ = std::make_shared<InstructionBrowser>(ui, services.files, services.log);
+  instructions_ = std::make_shared<InstructionBrowser>(ui);
   globals.instructions = instructions_;
 
   FbFuncs& fb = startup.fb;
@@ -48,7 +48,7 @@ PlayScenes::PlayScenes(const StartupContext& startup, const WidgetContext& ui)
                            .isWord = *globals.dictionary,
                            .onComplete = makeCompletionHook(*completion_),
                        });
-  addExampleSolutionViewer(scenes, ui, services.files);
+  addExampleSolutionViewer(scenes, ui);
 }
 
 PlayScenes::~PlayScenes() {

@@ -167,7 +167,7 @@ struct BasicMenuWorld : MenuHost<Host>, ContentWidgets {
   std::int64_t wallSeconds = 1'800'000'000;
   StaticLevelGameData catalogue{files, log};
   DynamicLevelGameData progress{files, log, catalogue, events, scheduler};
-  InstructionBrowser instructions{ui, files, log};
+  InstructionBrowser instructions{ui};
   ParticleKit kit{engine};
   AppLinks links{globals, appLinkTargets(catalogue, progress),
                  menuLinkRouting(engine.scenes(), globals), scheduler, log};

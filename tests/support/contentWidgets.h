@@ -45,9 +45,13 @@ struct ContentWidgets {
         fonts{makeTileFonts(files, engine.pictures())},
         ui{services, gsi, text} {}
 
-  // The same services with another event log (one that sends, say).
+  // The same services with another event log (one that sends, say) or other folders.
   Services servicesWith(EventLog& otherEvents) const {
     return {services.engine, services.globals, files, log, layout, services.scheduler, otherEvents};
+  }
+  Services servicesWith(const Files& otherFiles) const {
+    return {services.engine, services.globals,   otherFiles,     log,
+            layout,          services.scheduler, services.events};
   }
 
   DebugLog log;
