@@ -7,8 +7,7 @@
 
 namespace vt {
 
-PlayScenes::PlayScenes(const StartupContext& startup, const WidgetContext& ui)
-    : startup_(startup), ui_(ui) {
+PlayScenes::PlayScenes(const StartupContext& startup, const WidgetContext& ui) : ui_(ui) {
   const Services& services = ui.services;
   Globals& globals = services.globals;
   if (!globals.static_ || !globals.dynamic)

@@ -27,7 +27,6 @@ class PlayScenes {
   MenuContext& menu() { return *menu_; }
 
  private:
-  const StartupContext& startup_;
   const WidgetContext& ui_;
   std::shared_ptr<InstructionBrowser> instructions_;
   std::unique_ptr<MenuContext> menu_;
