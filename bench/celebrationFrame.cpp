@@ -19,6 +19,7 @@
 #include "engine/particle_kit.h"
 #include "engine/sdl/sdl_platform.h"
 #include "foundation/dbug.h"
+#include "foundation/engineScheduler.h"
 #include "foundation/files.h"
 #include "foundation/scaling.h"
 #include "game/animationStore.h"
@@ -55,7 +56,11 @@ struct CelebrationScreen {
   vt::GraphicSheetsInterface gsi{files, engine.pictures(), engine.timers()};
   vt::ParticleKit kit{engine};
   vt::AnimationStore store{engine};
-  vt::CelebrationEffects effects{{engine, layout, gsi, kit, files}};
+  vt::Globals globals;
+  vt::EngineScheduler scheduler{engine.timers()};
+  vt::SilentEventLog events;
+  vt::Services services{engine, globals, files, log, layout, scheduler, events};
+  vt::CelebrationEffects effects{services, gsi, kit};
   vt::Group& view = engine.stage().add<vt::Group>();
   vt::DrawList list;
 };

@@ -128,12 +128,12 @@ struct GameScreen {
     globals.currentLevel = content.heavy.level;
     globals.currentGame = content.heavy.game;
     engine.scenes().add("menu", [] { return std::make_unique<MenuStandIn>(); });
-    vt::addGameScene(engine.scenes(), vt::GameSceneDeps{.ui = ui,
-                                                        .files = files,
-                                                        .log = content.log,
-                                                        .catalogue = content.catalogue,
-                                                        .progress = progress,
-                                                        .isWord = content.dictionary});
+    // Lent to the registry, which does not own them.
+    globals.static_ = std::shared_ptr<vt::StaticLevelGameData>(
+        std::shared_ptr<vt::StaticLevelGameData>(), &content.catalogue);
+    globals.dynamic = std::shared_ptr<vt::DynamicLevelGameData>(
+        std::shared_ptr<vt::DynamicLevelGameData>(), &progress);
+    vt::addGameScene(engine.scenes(), vt::GameSceneDeps{.ui = ui, .isWord = content.dictionary});
     engine.scenes().go("menu");
     engine.advance(1);
   }
@@ -192,9 +192,10 @@ struct GameScreen {
   vt::GraphicSheetsInterface gsi{files, engine.pictures(), engine.timers()};
   vt::TileFonts fonts = vt::makeTileFonts(files, engine.pictures());
   vt::TextFactories text{fonts, layout};
-  vt::WidgetContext ui{engine, globals, layout, gsi, text};
   vt::EngineScheduler scheduler{engine.timers()};
   vt::SilentEventLog events;
+  vt::Services services{engine, globals, files, content.log, layout, scheduler, events};
+  vt::WidgetContext ui{services, gsi, text};
   vt::DynamicLevelGameData progress{files, content.log, content.catalogue, events, scheduler};
   vt::DrawList list;
 };

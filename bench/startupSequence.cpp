@@ -120,7 +120,7 @@ struct Bench {
                .console = [](std::string_view) {},
                .splashRandom = {}}) {}
     void load() {
-      openSettingsStores(app.context());
+      openSettingsStores(app.services());
       app.loading().run();
       benchmark::DoNotOptimize(app.globals().gsi.get());
     }

@@ -7,7 +7,7 @@ namespace vt {
 
 GameCounter::GameCounter(const WidgetContext& ui, Kind kind)
     : kind_(kind), count_(kind == Kind::Moves ? 2 : 3) {
-  const Scaling& l = ui.layout;
+  const Scaling& l = ui.services.layout;
   const double y = l.LOCAL_TITLE_CY;
   // Moves cells are given by their left edges, score cells by their right edges.
   const std::array<double, 3> moveEdges{l.LOCAL_MYMOVE_D1_X, l.LOCAL_MYMOVE_D2_X, 0};

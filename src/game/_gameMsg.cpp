@@ -24,8 +24,8 @@ bool isShowing(GameMsg::Status s) {
 GameMsg::GameMsg(const WidgetContext& ui, Group* parentGroup)
     : ui_(ui),
       parent_(needGroup(parentGroup)),
-      centerX_(ui.layout.LOCAL_WIDTH / 2),
-      centerY_(ui.layout.LOCAL_TITLE_CY) {
+      centerX_(ui.services.layout.LOCAL_WIDTH / 2),
+      centerY_(ui.services.layout.LOCAL_TITLE_CY) {
   schedule(kFirstTickMs);
 }
 
@@ -36,7 +36,7 @@ GameMsg::~GameMsg() = default;
 
 void GameMsg::schedule(double ms) {
   std::weak_ptr<char> alive = life_.watch();
-  rescheduleTimer_ = ui_.engine.timers().after(ms, [this, alive] {
+  rescheduleTimer_ = ui_.services.engine.timers().after(ms, [this, alive] {
     if (!alive.expired()) tick();
   });
 }
@@ -74,7 +74,7 @@ void GameMsg::clear() {
 }
 
 void GameMsg::pause() {
-  ui_.engine.timers().cancel(rescheduleTimer_);
+  ui_.services.engine.timers().cancel(rescheduleTimer_);
   rescheduleTimer_ = 0;
   dropAll();
 }
@@ -84,14 +84,14 @@ void GameMsg::resume() {
 }
 
 bool GameMsg::ticking() const {
-  return rescheduleTimer_ != 0 && ui_.engine.timers().pending(rescheduleTimer_);
+  return rescheduleTimer_ != 0 && ui_.services.engine.timers().pending(rescheduleTimer_);
 }
 
 // A record's fade and hold both end with it: a hold left running would move a dropped record
 // on, so clearing cancels the hold timer as well as the transition.
 void GameMsg::stop(Record& record) {
-  ui_.engine.transitions().cancel(record.fade);
-  ui_.engine.timers().cancel(record.hold);
+  ui_.services.engine.transitions().cancel(record.fade);
+  ui_.services.engine.timers().cancel(record.hold);
   record.fade = {};
   record.hold = 0;
 }
@@ -111,13 +111,13 @@ void GameMsg::fade(const RecordPtr& record, double alpha, double ms, Status when
     return;
   }
   std::weak_ptr<Record> weak = record;
-  record->fade = ui_.engine.transitions().to(*text, {.alpha = alpha},
-                                             {.time = ms, .onComplete = [weak, whenDone] {
-                                                if (auto r = weak.lock()) {
-                                                  r->fade = {};
-                                                  r->status = whenDone;
-                                                }
-                                              }});
+  record->fade = ui_.services.engine.transitions().to(*text, {.alpha = alpha},
+                                                      {.time = ms, .onComplete = [weak, whenDone] {
+                                                         if (auto r = weak.lock()) {
+                                                           r->fade = {};
+                                                           r->status = whenDone;
+                                                         }
+                                                       }});
 }
 
 void GameMsg::tick() {
@@ -166,7 +166,7 @@ void GameMsg::tick() {
       case Status::FI: {
         record->status = Status::BD;
         std::weak_ptr<Record> weak = record;
-        record->hold = ui_.engine.timers().after(5 * T, [weak] {
+        record->hold = ui_.services.engine.timers().after(5 * T, [weak] {
           if (auto r = weak.lock()) {
             r->hold = 0;
             r->status = Status::ED;

@@ -96,7 +96,9 @@ void deleteEmitter(Engine& engine, ParticleKit& kit, const std::string& name) {
 
 }  // namespace
 
-CelebrationEffects::CelebrationEffects(CelebrationContext context) : ctx_(context) {}
+CelebrationEffects::CelebrationEffects(const Services& services, const GraphicSheetsInterface& gsi,
+                                       ParticleKit& particles)
+    : services_(services), gsi_(gsi), particles_(particles) {}
 
 CelebrationEffects::~CelebrationEffects() {
   removeStarStep();
@@ -105,7 +107,7 @@ CelebrationEffects::~CelebrationEffects() {
 std::optional<SoundId> CelebrationEffects::sound(const std::string& path) {
   auto found = sounds_.find(path);
   if (found == sounds_.end()) {
-    const auto onDisk = ctx_.files.pathFor(path, Base::resource);
+    const auto onDisk = services_.files.pathFor(path, Base::resource);
     found = sounds_
                 .emplace(path, onDisk ? engine().audio().load(onDisk->string())
                                       : std::optional<SoundId>{})
@@ -145,7 +147,7 @@ std::function<void()> CelebrationEffects::stopOwnAction() {
 void CelebrationEffects::stopOwnSounds() {
   const std::set<ChannelId> channels = std::move(ownChannels_);
   ownChannels_.clear();
-  for (ChannelId c : channels) ctx_.engine.audio().stop(c);
+  for (ChannelId c : channels) services_.engine.audio().stop(c);
 }
 
 void CelebrationEffects::playFor(AnimationStore& store, const std::string& owner,
@@ -192,7 +194,7 @@ void CelebrationEffects::playFor(AnimationStore& store, const std::string& owner
 }
 
 Point CelebrationEffects::boardPlace(const Positions& taken) {
-  const Scaling& l = ctx_.layout;
+  const Scaling& l = services_.layout;
   const double minimum = 2 * l.LOCAL_TILE_W;
   Point best{};
   double bestGap = -1;
@@ -213,7 +215,7 @@ Point CelebrationEffects::boardPlace(const Positions& taken) {
 std::unique_ptr<DisplayObject> CelebrationEffects::tile(const std::string& variant, double width,
                                                         double height) {
   const std::string frame = variant == "GS" ? "Y_GS" : "Y_COMP";
-  auto image = ctx_.gsi.getImage(frame, width, height);
+  auto image = gsi_.getImage(frame, width, height);
   image->alpha = 0;
   image->name = frame;
   return image;
@@ -222,7 +224,7 @@ std::unique_ptr<DisplayObject> CelebrationEffects::tile(const std::string& varia
 std::unique_ptr<DisplayObject> CelebrationEffects::figure(const std::vector<std::string>& frames,
                                                           bool bounce, double width,
                                                           double height) {
-  auto sprite = ctx_.gsi.getSprite(
+  auto sprite = gsi_.getSprite(
       frames, 300, 1000, bounce ? LoopDirection::Bounce : LoopDirection::Forward, width, height);
   sprite->play();
   if (!frames.empty()) sprite->name = frames.front();
@@ -256,7 +258,7 @@ void CelebrationEffects::bob(const Ref<DisplayObject>& object, const std::string
 double CelebrationEffects::BasicTile(const std::string& variant, double delay, Group* group,
                                      AnimationStore* store) {
   checkArgs(variant, group, store);
-  const Scaling& l = ctx_.layout;
+  const Scaling& l = services_.layout;
   DisplayObject& t = group->insert(tile(variant, l.LOCAL_TILE_W, l.LOCAL_TILE_H));
   t.x = l.LOCAL_WIDTH / 2;
   t.y = l.LOCAL_GRID_Y + l.LOCAL_GRID_H / 2;
@@ -295,14 +297,14 @@ void CelebrationEffects::spawnFalling(const FallStagger& stagger, int i,
 }
 
 std::unique_ptr<DisplayObject> CelebrationEffects::fallingTile(const std::string& variant) {
-  const Scaling& l = ctx_.layout;
+  const Scaling& l = services_.layout;
   auto made = tile(variant, 1.1 * l.LOCAL_TILE_W, 1.1 * l.LOCAL_TILE_H);
   made->rotation = 45;
   return made;
 }
 
 std::unique_ptr<DisplayObject> CelebrationEffects::rocketFigure(bool right) {
-  const Scaling& l = ctx_.layout;
+  const Scaling& l = services_.layout;
   const double TH = l.LOCAL_TILE_H;
   auto holder = std::make_unique<Group>();
   if (engine().supportsFillEffects()) {
@@ -321,7 +323,7 @@ double CelebrationEffects::FallingUp(const std::string& variant, int count, doub
                                      Group* group, AnimationStore* store) {
   checkArgs(variant, group, store);
   count = std::max(count, 1);
-  const Scaling& l = ctx_.layout;
+  const Scaling& l = services_.layout;
   const double TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
   const bool gs = variant == "GS";
   const double figureH = 5.0 / 3 * TH;
@@ -364,7 +366,7 @@ double CelebrationEffects::FallingUp(const std::string& variant, int count, doub
 }
 
 double CelebrationEffects::fallStartX(const std::vector<double>& taken) {
-  const Scaling& l = ctx_.layout;
+  const Scaling& l = services_.layout;
   const double TW = l.LOCAL_TILE_W, W = l.LOCAL_WIDTH;
   double x = 0;
   for (int tries = 0; tries < kPickerTries; ++tries) {
@@ -378,7 +380,7 @@ double CelebrationEffects::fallStartX(const std::vector<double>& taken) {
 }
 
 CelebrationEffects::Parachutist CelebrationEffects::parachutist(bool left) {
-  const Scaling& l = ctx_.layout;
+  const Scaling& l = services_.layout;
   const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H;
   auto holder = std::make_unique<Group>();
   if (engine().supportsFillEffects()) {
@@ -388,8 +390,8 @@ CelebrationEffects::Parachutist CelebrationEffects::parachutist(bool left) {
   DisplayObject& faller = holder->insert(
       figure({left ? "40_left_fvt3" : "40_right_fvt3"}, true, 2.0 / 3 * TW, 4.0 / 3 * TH));
   const std::string chuteSide = left ? "40_right_wp" : "40_left_wp";
-  auto chuteSprite = ctx_.gsi.getSprite({chuteSide + "1", chuteSide + "2", chuteSide + "3"}, 300,
-                                        1000, LoopDirection::Bounce, 4.0 / 3 * TW, 2 * TH);
+  auto chuteSprite = gsi_.getSprite({chuteSide + "1", chuteSide + "2", chuteSide + "3"}, 300, 1000,
+                                    LoopDirection::Bounce, 4.0 / 3 * TW, 2 * TH);
   chuteSprite->visible = false;
   Sprite& chute = holder->insert(std::move(chuteSprite));
   holder->alpha = 0;
@@ -454,7 +456,7 @@ double CelebrationEffects::FallingDown(const std::string& variant, int count, do
                                        Group* group, AnimationStore* store) {
   checkArgs(variant, group, store);
   count = std::max(count, 1);
-  const Scaling& l = ctx_.layout;
+  const Scaling& l = services_.layout;
   const double TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
   const bool gs = variant == "GS";
   const double chuteH = 2 * TH;
@@ -498,7 +500,7 @@ double CelebrationEffects::FallingDown(const std::string& variant, int count, do
 double CelebrationEffects::CouponTile(const std::string& variant, int count, double delay,
                                       Group* group, AnimationStore* store) {
   checkArgs(variant, group, store);
-  const Scaling& l = ctx_.layout;
+  const Scaling& l = services_.layout;
   const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
   const int capped = std::clamp(count, 1, 4);
   const bool gs = variant == "GS";
@@ -585,7 +587,7 @@ double CelebrationEffects::BouncingTileStroll(const std::string& variant, int co
                                               Group* group, AnimationStore* store) {
   checkArgs(variant, group, store);
   count = std::max(count, 1);
-  const Scaling& l = ctx_.layout;
+  const Scaling& l = services_.layout;
   const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H;
   const bool gs = variant == "GS";
   // GS walks LOW (up from the rack), COMP HIGH (down onto it).
@@ -636,7 +638,7 @@ double CelebrationEffects::BouncingTile(const std::string& variant, int count, d
                                         Group* group, AnimationStore* store, bool figures) {
   checkArgs(variant, group, store);
   count = std::max(count, 1);
-  const Scaling& l = ctx_.layout;
+  const Scaling& l = services_.layout;
   const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H;
   const bool gs = variant == "GS";
   const BounceCourse c = bounceCourse(engine(), l, gs, count);
@@ -674,7 +676,7 @@ double CelebrationEffects::FlyingTile(const std::string& variant, int count, dou
                                       Group* group, AnimationStore* store) {
   checkArgs(variant, group, store);
   count = std::max(count, 1);
-  const Scaling& l = ctx_.layout;
+  const Scaling& l = services_.layout;
   const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH;
   const bool gs = variant == "GS";
   const bool right = coin(engine());
@@ -716,7 +718,7 @@ SpinResult CelebrationEffects::SpinningTile(const std::string& variant, int coun
                                             Group* group, AnimationStore* store) {
   checkArgs(variant, group, store);
   count = std::max(count, 1);
-  const Scaling& l = ctx_.layout;
+  const Scaling& l = services_.layout;
   const bool gs = variant == "GS";
   const double L = 2000 + draw(engine(), 500);
   SpinResult result;
@@ -777,7 +779,7 @@ std::function<void()> CelebrationEffects::particleCleanUp(std::shared_ptr<Partic
     run->cleaned = true;
     if (run->stepOn) engine().timers().removeFrameListener(run->step);
     run->stepOn = false;
-    ParticleKit& k = ctx_.particles;
+    ParticleKit& k = particles_;
     k.freeze();
     for (const auto& name : run->emitters) deleteEmitter(engine(), k, name);
     stopOwnSounds();
@@ -819,7 +821,7 @@ void CelebrationEffects::holdRun(const std::shared_ptr<ParticleRun>& run, Animat
 
 void CelebrationEffects::addStarStep() {
   if (starStep_.value != 0) return;
-  ParticleKit& kit = ctx_.particles;
+  ParticleKit& kit = particles_;
   starStep_ = engine().timers().onFrame([&kit](double) { kit.update(); });
 }
 
@@ -854,7 +856,7 @@ SpinResult CelebrationEffects::Stars(double delay, Group* group, AnimationStore*
       if (alive.expired() || *ended) return;
       *ended = true;
       if (fromTimer) store->complete(lifeTag);
-      ParticleKit& kit = ctx_.particles;
+      ParticleKit& kit = particles_;
       if (kit.world().find(name) != nullptr) {
         deleteEmitter(engine(), kit, name);
         starCounter_ = std::max(starCounter_ - 1, 0);
@@ -867,7 +869,7 @@ SpinResult CelebrationEffects::Stars(double delay, Group* group, AnimationStore*
     const TimerId startTimer = engine().timers().after(at, [=, this] {
       if (alive.expired()) return;
       store->complete(startTag);
-      ParticleKit& kit = ctx_.particles;
+      ParticleKit& kit = particles_;
       EmitterObject& object = kit.createEmitter(
           name, place.x, place.y, {.rotation = 0, .emitAtStart = true, .particlesFollow = true});
       kit.setSound(name, [this, woosh] { play(woosh); });
@@ -898,10 +900,10 @@ SpinResult CelebrationEffects::Stars(double delay, Group* group, AnimationStore*
 void CelebrationEffects::Fireworks(double delay, double duration, Group* group,
                                    AnimationStore* store) {
   checkRunArgs(group, store, duration);
-  const Scaling& l = ctx_.layout;
+  const Scaling& l = services_.layout;
   const double W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
   Engine& e = engine();
-  ParticleKit& kit = ctx_.particles;
+  ParticleKit& kit = particles_;
   const std::string cheering = "sounds/vt_fireworks_cheering.mp3";
   const std::string launch = "sounds/fireworks_launch.mp3";
   const std::string explode = "sounds/fireworks_explode.mp3";
@@ -935,7 +937,7 @@ void CelebrationEffects::Fireworks(double delay, double duration, Group* group,
   std::weak_ptr<char> alive = life_.watch();
   kit.setListener("EmLauncher", [this, alive, burst, explode](const ParticleEvent& event) {
     if (alive.expired()) return;
-    ParticleKit& k = ctx_.particles;
+    ParticleKit& k = particles_;
     play(explode);
     *burst = *burst % 3 + 1;
     const std::string n = std::to_string(*burst);
@@ -952,13 +954,13 @@ void CelebrationEffects::Fireworks(double delay, double duration, Group* group,
   const double D = duration + 500;
   run->timers[0] = e.timers().after(delay - 1000, [this, alive, run, cheering] {
     if (alive.expired()) return;
-    ParticleKit& k = ctx_.particles;
+    ParticleKit& k = particles_;
     k.wake();
     play(cheering);
     run->stepOn = true;
     run->step = engine().timers().onFrame([this, alive, run](double) {
       if (alive.expired()) return;
-      ParticleKit& kk = ctx_.particles;
+      ParticleKit& kk = particles_;
       if (run->allowed) {
         if (draw(engine(), run->chance) == 1) {
           kk.type("Rocket").colorStart = brightColour(engine());
@@ -983,7 +985,7 @@ void CelebrationEffects::Fireworks(double delay, double duration, Group* group,
 void CelebrationEffects::Sparkles(double delay, double duration, Group* group,
                                   AnimationStore* store) {
   checkRunArgs(group, store, duration);
-  const Scaling& l = ctx_.layout;
+  const Scaling& l = services_.layout;
   const double W = l.LOCAL_WIDTH, H = l.LOCAL_HEIGHT;
   Engine& e = engine();
   const std::string fire = "sounds/vt_cavalry_fire.mp3";
@@ -1008,11 +1010,11 @@ void CelebrationEffects::Sparkles(double delay, double duration, Group* group,
 
   run->timers[0] = e.timers().after(delay - 1000, [this, alive, run, cavalry, fire, keep, W, H] {
     if (alive.expired()) return;
-    ctx_.particles.wake();
+    particles_.wake();
     run->stepOn = true;
     run->step = engine().timers().onFrame([this, alive, run, fire, keep, W, H](double) {
       if (alive.expired()) return;
-      ParticleKit& k = ctx_.particles;
+      ParticleKit& k = particles_;
       if (draw(engine(), run->chance) == 1 && run->allowed && run->emitters.size() < 4) {
         run->chance = 100;
         const std::string name = "SP" + std::to_string(run->emitters.size() + 1);

@@ -26,23 +26,11 @@
 #include "engine/platform.h"
 #include "engine/sprite.h"
 #include "engine/timers.h"
-#include "foundation/files.h"
-#include "foundation/scaling.h"
+#include "foundation/services.h"
 #include "game/animationStore.h"
 #include "graphics/graphicSheetsInterface.h"
 
 namespace vt {
-
-class Engine;
-
-// What the effects draw, time and sound with.
-struct CelebrationContext {
-  Engine& engine;
-  const Scaling& layout;
-  const GraphicSheetsInterface& gsi;
-  ParticleKit& particles;
-  const Files& files;  // sounds are resource files
-};
 
 // Positions taken by the spinning tiles and the stars, in order.
 using Positions = std::vector<Point>;
@@ -54,7 +42,10 @@ struct SpinResult {
 
 class CelebrationEffects {
  public:
-  explicit CelebrationEffects(CelebrationContext context);
+  // Times, lays out and sounds with the services (sounds are resource files), draws with the
+  // sprite sheets, and runs the particle effects in `particles`.
+  CelebrationEffects(const Services& services, const GraphicSheetsInterface& gsi,
+                     ParticleKit& particles);
   CelebrationEffects(const CelebrationEffects&) = delete;
   CelebrationEffects& operator=(const CelebrationEffects&) = delete;
   ~CelebrationEffects();
@@ -102,7 +93,7 @@ class CelebrationEffects {
   static constexpr int kPickerTries = 64;
 
  private:
-  Engine& engine() const { return ctx_.engine; }
+  Engine& engine() const { return services_.engine; }
   std::optional<SoundId> sound(const std::string& path);
   std::optional<ChannelId> play(const std::string& path, PlayOptions options = {});
   double soundMs(const std::string& path);
@@ -178,7 +169,9 @@ class CelebrationEffects {
   void holdRun(const std::shared_ptr<ParticleRun>& run, AnimationStore& store,
                const std::string& mainTag, const std::function<void()>& cleanUp);
 
-  CelebrationContext ctx_;
+  const Services& services_;
+  const GraphicSheetsInterface& gsi_;
+  ParticleKit& particles_;
   std::map<std::string, std::optional<SoundId>> sounds_;
   std::set<ChannelId> ownChannels_;
   int starCounter_ = 0;

@@ -53,12 +53,12 @@ using Panel = std::shared_ptr<PanelState>;
 
 // The panel's view over the board: a shade over the screen and the panel that holds `rows`.
 Group& addPanelView(const WidgetContext& ui, Group& parent, const Panel& state, std::size_t rows) {
-  const Scaling& l = ui.layout;
+  const Scaling& l = ui.services.layout;
   const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH;
   Group& view = parent.add<Group>();
   view.name = "postPanel";
   state->view = view.refAs<Group>();
-  Rect& shade = mkBack(ui.engine.mapping(), l, view, Color{0, 0, 0});
+  Rect& shade = mkBack(ui.services.engine.mapping(), l, view, Color{0, 0, 0});
   shade.fill.a = 0.4;
   const double n = static_cast<double>(rows);
   Rect& panel = view.add<Rect>(W - TW / 2, TH / 4 + n * (1.5 * TH + TH / 4), 12);
@@ -75,7 +75,7 @@ Group& addPanelView(const WidgetContext& ui, Group& parent, const Panel& state, 
 // The closing row: a small forward box at the right whose tap area closes the panel.
 void addExitRow(const WidgetContext& ui, Group& view, double centre, const Panel& state,
                 const std::function<void()>& giveBack, const std::function<void(bool)>& close) {
-  const Scaling& l = ui.layout;
+  const Scaling& l = ui.services.layout;
   const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH;
   const double boxRight = W - TW / 4 - TH / 4;
   Rect& box = view.add<Rect>(TW, TH, 12);
@@ -110,7 +110,7 @@ void addExitRow(const WidgetContext& ui, Group& view, double centre, const Panel
 // An action row: a wide box with the action's icon and text, running the action when tapped.
 void addActionRow(const WidgetContext& ui, Group& view, double centre, const CompletionAction& row,
                   const Panel& state) {
-  const Scaling& l = ui.layout;
+  const Scaling& l = ui.services.layout;
   const double TW = l.LOCAL_TILE_W, TH = l.LOCAL_TILE_H, W = l.LOCAL_WIDTH;
   Rect& box = view.add<Rect>(W - TW, 1.5 * TH, 12);
   box.anchorX = 0;
@@ -127,8 +127,8 @@ void addActionRow(const WidgetContext& ui, Group& view, double centre, const Com
   Image& picture = ui.gsi.getImage(icon->second, TW, TH, view);
   picture.x = 0.75 * TW + TW / 2;
   picture.y = centre;
-  const std::string text =
-      row.actionType == "FACEBOOK" ? facebookText(ui.engine.random()) : panelText(row.actionType);
+  const std::string text = row.actionType == "FACEBOOK" ? facebookText(ui.services.engine.random())
+                                                        : panelText(row.actionType);
   auto caption = ui.text.smallMenuText(text, 1.75 * TW + 10, centre, OriginX::LEFT, OriginY::CENTER,
                                        W - 3 * TW);
   caption->name = row.actionType + "_TEXT";
@@ -148,8 +148,8 @@ void addActionRow(const WidgetContext& ui, Group& view, double centre, const Com
 // some other way the key is left to whoever handles it next.
 void closeOnBackKey(const WidgetContext& ui, AnimationStore& store, const Panel& state,
                     const std::function<void()>& giveBack, const std::function<void(bool)>& close) {
-  Engine& e = ui.engine;
-  setBackKey(ui.globals, [state, &store, &e, giveBack, close](const KeyInput& key) {
+  Engine& e = ui.services.engine;
+  setBackKey(ui.services.globals, [state, &store, &e, giveBack, close](const KeyInput& key) {
     if (key.keyName != kBackKey || key.phase != "up")
       return !state->closed && key.keyName == kBackKey;
     if (state->closed) return false;
@@ -175,8 +175,8 @@ void showPanel(const WidgetContext& ui, AnimationStore& store, Group& parent,
   std::vector<CompletionAction> rows = actions;
   rows.push_back({"EXIT", nullptr});
   auto state = std::make_shared<PanelState>();
-  state->remembered = ui.globals.storeBackKeyFunc;
-  Globals& globals = ui.globals;
+  state->remembered = ui.services.globals.storeBackKeyFunc;
+  Globals& globals = ui.services.globals;
   auto close = [state, &store](bool fromStore) {
     if (state->closed) return;
     state->closed = true;
@@ -188,7 +188,7 @@ void showPanel(const WidgetContext& ui, AnimationStore& store, Group& parent,
   };
 
   Group& view = addPanelView(ui, parent, state, rows.size());
-  const double TH = ui.layout.LOCAL_TILE_H;
+  const double TH = ui.services.layout.LOCAL_TILE_H;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const double top = 1.5 * TH + static_cast<double>(i) * 1.75 * TH;
     const double centre = top + 0.75 * TH;
@@ -253,7 +253,7 @@ std::string facebookText(Random& random) {
 std::unique_ptr<CompleteSequence> CompleteSequence::create(
     const StaticLevelGameData& catalogue, const std::string& journey, const std::string& level,
     const std::string& game, bool gs, std::optional<double> startDelay, Group* grp,
-    AnimationStore* store, CelebrationDeps deps) {
+    AnimationStore* store, CelebrationEffects& effects, const WidgetContext& ui) {
   if (journey.empty() || level.empty() || game.empty() || !startDelay || grp == nullptr ||
       store == nullptr) {
     fatal("Missing Param");
@@ -264,12 +264,12 @@ std::unique_ptr<CompleteSequence> CompleteSequence::create(
   SequenceChoice choice =
       chooseSequence({j.cseq, j.cseqdata}, {l.cseq, l.cseqdata}, {g.cseq, g.cseqdata});
   return std::make_unique<CompleteSequence>(std::move(choice), journey, level, gs, *startDelay,
-                                            *grp, *store, deps);
+                                            *grp, *store, effects, ui);
 }
 
 CompleteSequence::CompleteSequence(SequenceChoice choice, std::string journey, std::string level,
                                    bool gs, double startDelay, Group& grp, AnimationStore& store,
-                                   CelebrationDeps deps)
+                                   CelebrationEffects& effects, const WidgetContext& ui)
     : choice_(std::move(choice)),
       journey_(std::move(journey)),
       level_(std::move(level)),
@@ -277,19 +277,18 @@ CompleteSequence::CompleteSequence(SequenceChoice choice, std::string journey, s
       eventTimer_(startDelay),
       grp_(grp.refAs<Group>()),
       store_(store),
-      deps_(deps) {
+      effects_(effects),
+      ui_(ui) {
   // A content mistake in the name must not cost the celebration: the basic one runs instead.
   if (!knownSequence(choice_.sequence)) {
-    if (deps_.log != nullptr) {
-      // On no channel, so it shows whenever the log does: a content mistake to put right.
-      deps_.log->vtprint("Unknown celebration " + choice_.sequence + ", running BASIC");
-    }
+    // On no channel, so it shows whenever the log does: a content mistake to put right.
+    ui_.services.log.vtprint("Unknown celebration " + choice_.sequence + ", running BASIC");
     choice_.sequence = "BASIC";
   }
 }
 
 std::optional<double> CompleteSequence::runEffects(int count) {
-  CelebrationEffects& fx = deps_.effects;
+  CelebrationEffects& fx = effects_;
   Group* grp = grp_.get();
   if (grp == nullptr) return std::nullopt;
   AnimationStore* store = &store_;
@@ -319,7 +318,7 @@ std::optional<double> CompleteSequence::runEffects(int count) {
   }
   if (s == "STARS") {
     if (!gs_) return fx.SpinningTile(variant, 6, at, grp, store).duration;
-    const int t = deps_.ui.engine.random().upTo(7);
+    const int t = ui_.services.engine.random().upTo(7);
     SpinResult spun = fx.SpinningTile(variant, t, at, grp, store);
     fx.resetStarCounter();
     SpinResult stars = fx.Stars(at, grp, store, 8 - t, std::move(spun.positions));
@@ -341,9 +340,9 @@ void CompleteSequence::action(CompletionActions actions) {
 
 void CompleteSequence::openPanel(CompletionActions actions) {
   AnimationStore& store = store_;
-  const WidgetContext& ui = deps_.ui;
+  const WidgetContext& ui = ui_;
   Ref<Group> grp = grp_;
-  const TimerId timer = ui.engine.timers().after(eventTimer_, [&store, &ui, grp, actions] {
+  const TimerId timer = ui.services.engine.timers().after(eventTimer_, [&store, &ui, grp, actions] {
     store.complete(kPanelTag);
     if (Group* g = grp.get()) showPanel(ui, store, *g, *actions);
   });

@@ -51,26 +51,18 @@ std::string panelText(const std::string& actionType);
 // "Post to Facebook. Get +1 Reveal.", replaced by six draws in turn, the last hit winning.
 std::string facebookText(Random& random);
 
-// What the celebration object needs besides its arguments.
-struct CelebrationDeps {
-  CelebrationEffects& effects;
-  const WidgetContext& ui;
-  const DebugLog* log = nullptr;  // unknown sequence names are logged here
-};
-
 class CompleteSequence {
  public:
   // `new`: reads the three catalogue records. Empty keys, a missing group or store are fatal
   // ("Missing Param").
-  static std::unique_ptr<CompleteSequence> create(const StaticLevelGameData& catalogue,
-                                                  const std::string& journey,
-                                                  const std::string& level, const std::string& game,
-                                                  bool gs, std::optional<double> startDelay,
-                                                  Group* grp, AnimationStore* store,
-                                                  CelebrationDeps deps);
+  static std::unique_ptr<CompleteSequence> create(
+      const StaticLevelGameData& catalogue, const std::string& journey, const std::string& level,
+      const std::string& game, bool gs, std::optional<double> startDelay, Group* grp,
+      AnimationStore* store, CelebrationEffects& effects, const WidgetContext& ui);
   // The same with the choice already made (the catalogue's fields read by the caller).
   CompleteSequence(SequenceChoice choice, std::string journey, std::string level, bool gs,
-                   double startDelay, Group& grp, AnimationStore& store, CelebrationDeps deps);
+                   double startDelay, Group& grp, AnimationStore& store,
+                   CelebrationEffects& effects, const WidgetContext& ui);
 
   // Runs the sequence's effects (they begin at the start delay) and, unless the sequence is
   // "BASIC" or the list is empty now, opens the panel when they are over, with the list's rows
@@ -95,7 +87,8 @@ class CompleteSequence {
   double eventTimer_;
   Ref<Group> grp_;
   AnimationStore& store_;
-  CelebrationDeps deps_;
+  CelebrationEffects& effects_;
+  const WidgetContext& ui_;
   bool acted_ = false;
 };
 

@@ -23,7 +23,7 @@ MenuItemOptions centreButtonOptions(bool silent) {
 GameActionBoard::GameActionBoard(const WidgetContext& ui, Group& parent, Action play, Action exit,
                                  Action recall, Action shuffle)
     : ui_(ui) {
-  const Scaling& l = ui.layout;
+  const Scaling& l = ui.services.layout;
   Group& bar = parent.add<Group>();
   bar.name = "gameActionBoard";
   group_ = bar.refAs<Group>();
@@ -64,7 +64,7 @@ GameActionBoard::~GameActionBoard() {
 }
 
 Rect& GameActionBoard::makeBox(Group& bar, double leftX, Action action) {
-  const Scaling& l = ui_.layout;
+  const Scaling& l = ui_.services.layout;
   Rect& box = bar.add<Rect>(l.LOCAL_TILE_W, boxHeight_, kBoxRadius);
   box.anchorX = 0;
   box.x = leftX;
@@ -104,7 +104,7 @@ void GameActionBoard::recallInvisible() {
 void GameActionBoard::changeButton(std::string_view label, Action action) {
   Group* bar = group();
   if (bar == nullptr) return;
-  const Scaling& l = ui_.layout;
+  const Scaling& l = ui_.services.layout;
   std::size_t at = 0;
   if (Group* old = playBtn()) {
     at = bar->indexOf(*old).value_or(0);

@@ -32,7 +32,7 @@ CompletionHook makeCompletionHook(GameCompletion& completion) {
 }
 
 void GameCompletion::complete(const CompletedMove& in) {
-  Engine& engine = s_.ui.engine;
+  Engine& engine = s_.ui.services.engine;
   // 1. The completed state; the move's word animations go on.
   if (in.setComplete) in.setComplete();
 
@@ -46,7 +46,7 @@ void GameCompletion::complete(const CompletedMove& in) {
   r.review = reviewBookkeeping(in.summary, r.goldStar);
 
   // The result is recorded before anything that reads content runs.
-  s_.events.gaCompleteGame(in.journey, in.level, in.game, r.goldStar, in.move.score);
+  s_.ui.services.events.gaCompleteGame(in.journey, in.level, in.game, r.goldStar, in.move.score);
 
   // The rest on the next step, after the move flow has saved the game. Its times count from
   // this call, so nothing shows later than it would have.
@@ -62,7 +62,7 @@ void GameCompletion::complete(const CompletedMove& in) {
 
 bool GameCompletion::reviewBookkeeping(const GameSummaryData& summary, bool goldStar) {
   if (!goldStar) return false;
-  SettingsStore& settings = s_.settings;
+  SettingsStore& settings = s_.ui.services.settings();
   int count = static_cast<int>(settings.sRead("GS_COUNT").number());
   if (summary.difficulty.value_or(0) > 50) {
     ++count;
@@ -83,8 +83,8 @@ bool GameCompletion::reviewBookkeeping(const GameSummaryData& summary, bool gold
 }
 
 void GameCompletion::startBonusAnimation(const CompletedMove& in, double at) {
-  Engine& engine = s_.ui.engine;
-  const Scaling& l = s_.ui.layout;
+  Engine& engine = s_.ui.services.engine;
+  const Scaling& l = s_.ui.services.layout;
   AnimationStore& store = in.store;
   auto picture = s_.ui.gsi.getImage("Y_MT", 1.5 * l.LOCAL_TILE_W, 1.5 * l.LOCAL_TILE_H);
   picture->anchorX = 0;
@@ -127,7 +127,7 @@ void GameCompletion::startBonusAnimation(const CompletedMove& in, double at) {
 }
 
 void GameCompletion::offersAndCelebration(const CompletedMove& in, const Result& result) {
-  Engine& engine = s_.ui.engine;
+  Engine& engine = s_.ui.services.engine;
   // Times count from the completing move's call.
   const double late = engine.nowMs() - result.calledMs;
   double d = std::max(in.delay - late, 0.0);
@@ -136,11 +136,11 @@ void GameCompletion::offersAndCelebration(const CompletedMove& in, const Result&
     d += 1500;
   }
   actions_ = std::make_shared<std::vector<CompletionAction>>();
-  SettingsStore& settings = s_.settings;
+  SettingsStore& settings = s_.ui.services.settings();
 
   // 4. Hint: an example with this board's fingerprint and a better score.
   const auto& examples =
-      s_.catalogue.getJourneyLevelGameExHashScores(in.journey, in.level, in.game);
+      s_.ui.services.catalogue().getJourneyLevelGameExHashScores(in.journey, in.level, in.game);
   const auto same = examples.find(in.boardHash);
   if (same != examples.end() && same->second > in.move.score) {
     const int better = same->second;
@@ -148,7 +148,7 @@ void GameCompletion::offersAndCelebration(const CompletedMove& in, const Result&
   }
 
   // 5. The post, when the journey has a picture for it.
-  const JourneyData& journey = s_.catalogue.getJourneyData(in.journey);
+  const JourneyData& journey = s_.ui.services.catalogue().getJourneyData(in.journey);
   const std::optional<std::string>& picture = result.goldStar ? journey.imggs : journey.imgcomp;
   if (picture && !picture->empty()) {
     auto input = std::make_shared<CompletedMove>(in);
@@ -161,15 +161,16 @@ void GameCompletion::offersAndCelebration(const CompletedMove& in, const Result&
 
   // 7. The celebration, with the offers gathered so far.
   celebration_ =
-      CompleteSequence::create(s_.catalogue, in.journey, in.level, in.game, result.goldStar, d,
-                               &in.view, &in.store, CelebrationDeps{s_.effects, s_.ui, s_.log});
+      CompleteSequence::create(s_.ui.services.catalogue(), in.journey, in.level, in.game,
+                               result.goldStar, d, &in.view, &in.store, s_.effects, s_.ui);
   celebration_->action(actions_);
 
   // 9. The voice message: offered when its clip loads, in the same list.
   const std::string voice = settings.sRead("VOICE").toText();
-  const auto clip = voiceClip(s_.files, in.summary.message.value_or(""), voice, result.goldStar);
+  const auto clip =
+      voiceClip(s_.ui.services.files, in.summary.message.value_or(""), voice, result.goldStar);
   if (!clip) return;
-  const auto onDisk = s_.files.pathFor(*clip, Base::resource);
+  const auto onDisk = s_.ui.services.files.pathFor(*clip, Base::resource);
   const std::optional<SoundId> sound =
       onDisk ? engine.audio().load(onDisk->string()) : std::nullopt;
   if (!sound) return;
@@ -193,13 +194,13 @@ void GameCompletion::offersAndCelebration(const CompletedMove& in, const Result&
 }
 
 void GameCompletion::post(const CompletedMove& in, const std::string& pictureFile) {
-  if (s_.fbdata.sRead("LOGGED_IN").toText() != "Y") {
+  if (s_.ui.services.fbdata().sRead("LOGGED_IN").toText() != "Y") {
     showAlert(s_.ui, {.title = std::string(constants::APP_NAME),
                       .text = "Not logged into Facebook",
                       .buttons = {"OK"}});
     return;
   }
-  s_.ui.globals.FACEBOOK_REQUEST = "FBPOST";
+  s_.ui.services.globals.FACEBOOK_REQUEST = "FBPOST";
   const std::string name = gameDisplay(in.summary.displayName);
   SharePost link{
       .app_id = std::string(constants::FBAPPID),
@@ -210,12 +211,13 @@ void GameCompletion::post(const CompletedMove& in, const std::string& pictureFil
       .link = sharedGameLink(in.journey, in.level, in.game),
   };
   // The kind the social-network functions take the dialog's result by.
-  if (s_.social != nullptr) s_.social->showShareDialog(link, s_.ui.globals.FACEBOOK_REQUEST);
+  if (s_.social != nullptr)
+    s_.social->showShareDialog(link, s_.ui.services.globals.FACEBOOK_REQUEST);
 }
 
 void GameCompletion::openReview() {
-  SceneManager& scenes = s_.ui.engine.scenes();
-  SettingsStore& settings = s_.settings;
+  SceneManager& scenes = s_.ui.services.engine.scenes();
+  SettingsStore& settings = s_.ui.services.settings();
   RatingRequest* rating = s_.rating;
   showPopupDialog(
       scenes, PopupParams{
@@ -244,7 +246,7 @@ void GameCompletion::openReview() {
 }
 
 void GameCompletion::openHint(int exampleScore) {
-  SceneManager& scenes = s_.ui.engine.scenes();
+  SceneManager& scenes = s_.ui.services.engine.scenes();
   showPopupDialog(scenes,
                   PopupParams{.text = "You could have played that better. By playing exactly the "
                                       "same tiles in exactly the same places, but on different "

@@ -36,17 +36,11 @@
 
 namespace vt {
 
-// The app's services that completion uses; one per app.
+// What completion uses beside the widgets and the services (its stores, catalogue, progress,
+// event log and log): the celebration's effects and the plug-ins; one per app.
 struct CompletionServices {
   const WidgetContext& ui;
-  const Files& files;
-  const StaticLevelGameData& catalogue;
-  DynamicLevelGameData& progress;
-  EventLog& events;
-  SettingsStore& settings;  // "settings.txt": GS_COUNT, REV_*, VOICE
-  SettingsStore& fbdata;    // the social profile: LOGGED_IN
   CelebrationEffects& effects;
-  const DebugLog* log = nullptr;
   // The social-network and rating plug-ins; a missing one offers nothing to open.
   SocialNetwork* social = nullptr;
   RatingRequest* rating = nullptr;

@@ -29,11 +29,12 @@ GameDisplay::~GameDisplay() = default;
 
 void GameDisplay::bind(DataGame& record, std::string fileName) {
   if (record_ != nullptr) fatal("Game Display already bound to dataGame object");
-  keyBeforeBind_ = ui_.globals.storeBackKeyFunc;
+  keyBeforeBind_ = ui_.services.globals.storeBackKeyFunc;
   // The listener keeps its own scheduler: it may outlive the facade.
-  auto scheduler = std::make_shared<EngineScheduler>(ui_.engine.timers());
+  auto scheduler = std::make_shared<EngineScheduler>(ui_.services.engine.timers());
   KeyListener onBack = backKeyAction(*scheduler, exit_);
-  setBackKey(ui_.globals, [scheduler, onBack](const KeyInput& key) { return onBack(key); });
+  setBackKey(ui_.services.globals,
+             [scheduler, onBack](const KeyInput& key) { return onBack(key); });
   record_ = &record;
   dataFile_ = std::move(fileName);
   scoreBoard_->setTitle(record.getName());
@@ -50,7 +51,7 @@ void GameDisplay::bind(DataGame& record, std::string fileName) {
 void GameDisplay::unbind() {
   record_ = nullptr;
   dataFile_.clear();
-  setBackKey(ui_.globals, keyBeforeBind_.value_or(KeyListener{}));
+  setBackKey(ui_.services.globals, keyBeforeBind_.value_or(KeyListener{}));
   keyBeforeBind_.reset();
 }
 

@@ -56,7 +56,7 @@ std::optional<Flash> flashOf(int ttype, int bonus) {
 }  // namespace
 
 GameGrid::GameGrid(const WidgetContext& ui, Group& parent) : ui_(ui) {
-  const Scaling& l = ui.layout;
+  const Scaling& l = ui.services.layout;
   Group& view = parent.add<Group>();
   view.name = "gameGrid";
   view.x = 0;
@@ -95,7 +95,7 @@ GameGrid::~GameGrid() {
 }
 
 Point GameGrid::cellPosition(int row, int col) const {
-  const Scaling& l = ui_.layout;
+  const Scaling& l = ui_.services.layout;
   return {l.LOCAL_GRID_X + kBorder / 2 + l.LOCAL_TILE_W / 2 + l.LOCAL_GRID_EDGE_W / 2 +
               (col - 1) * l.LOCAL_GRIDSLOT_W,
           kBorder + l.LOCAL_TILE_H / 2 + l.LOCAL_GRID_EDGE_H / 2 + (row - 1) * l.LOCAL_GRIDSLOT_H};
@@ -133,7 +133,7 @@ void GameGrid::update(const DataGrid* grid) {
 
 void GameGrid::drawCell(int row, int col, int ttype, int bonus, Letter letter) {
   Group& view = *group_.get();
-  const Scaling& l = ui_.layout;
+  const Scaling& l = ui_.services.layout;
   // The picture name first: a square outside the picture table stops here, before anything
   // on screen has changed.
   const std::string frame = stripPNG(whichImage(ttype, bonus, letterText(letter)));
@@ -210,8 +210,8 @@ std::optional<SquareChoice> GameGrid::nearestSquare(double x, double y,
 void GameGrid::flashSpecials() {
   Group* view = group_.get();
   if (view == nullptr) return;
-  const Scaling& l = ui_.layout;
-  Transitions& transitions = ui_.engine.transitions();
+  const Scaling& l = ui_.services.layout;
+  Transitions& transitions = ui_.services.engine.transitions();
   for (int row = 1; row <= GRID_HEIGHT; ++row) {
     for (int col = 1; col <= GRID_WIDTH; ++col) {
       const GameCell* shown = cell(row, col);

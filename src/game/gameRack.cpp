@@ -25,7 +25,7 @@ std::string tileFrame(char letter) {
 
 GameRack::GameRack(const WidgetContext& ui, Group& parent, GameGrid* grid) : ui_(ui), grid_(grid) {
   if (grid == nullptr) fatal("where is display grid");
-  const Scaling& l = ui.layout;
+  const Scaling& l = ui.services.layout;
   Group& rack = parent.add<Group>();
   rack.name = "gameRack";
   rack.x = 0;
@@ -72,7 +72,7 @@ void GameRack::addActionBoard(GameActionBoard* actionBoard) {
 }
 
 Point GameRack::coords(int slot) const {
-  const Scaling& l = ui_.layout;
+  const Scaling& l = ui_.services.layout;
   return {l.LOCAL_TILE_RACK_X + (slot - 1) * l.LOCAL_TILE_W, l.LOCAL_TILE_RACK_SPACER / 2};
 }
 
@@ -100,7 +100,7 @@ std::optional<int> GameRack::nearestPosition(double x, double y) const {
   const Group* rack = group_.get();
   if (rack == nullptr) return std::nullopt;
   const double top = rack->localToContent({0, 0}).y;
-  if (y < top || y > top + ui_.layout.LOCAL_TILE_H) return std::nullopt;
+  if (y < top || y > top + ui_.services.layout.LOCAL_TILE_H) return std::nullopt;
   int best = 1;
   double bestDistance = std::numeric_limits<double>::infinity();
   for (int slot = 1; slot <= RACK_HOLDS; ++slot) {
@@ -122,7 +122,7 @@ void GameRack::update(const std::vector<char>& queue) {
   }
   Group* futureQ = futureQ_.get();
   if (futureQ == nullptr) return;
-  const Scaling& l = ui_.layout;
+  const Scaling& l = ui_.services.layout;
   const double size = kFutureSize;
   for (int i = 1; i <= FUTURE_QUEUE_HOLDS; ++i) {
     const std::size_t at = static_cast<std::size_t>(RACK_HOLDS + i - 1);
@@ -156,7 +156,7 @@ void GameRack::putLetterOnRack(int slot, std::optional<char> letter) {
   Group* rack = group_.get();
   if (!letter || rack == nullptr) return;
 
-  const Scaling& l = ui_.layout;
+  const Scaling& l = ui_.services.layout;
   const Point corner = coords(slot);
   Image& image = ui_.gsi.getImage(tileFrame(*letter), l.LOCAL_TILE_W, l.LOCAL_TILE_H, *rack);
   image.anchorX = 0;
@@ -244,7 +244,8 @@ void GameRack::putBack(RackTile& tile) const {
   if (tile.onBoard() && rack != nullptr) {
     const GameCell& cell = grid_->getTile(*tile.gridR, *tile.gridC);
     const Point centre = rack->contentToLocal({cell.absCenterX, cell.absCenterY});
-    moveTo(tile, centre.x - ui_.layout.LOCAL_TILE_W / 2, centre.y - ui_.layout.LOCAL_TILE_H / 2);
+    moveTo(tile, centre.x - ui_.services.layout.LOCAL_TILE_W / 2,
+           centre.y - ui_.services.layout.LOCAL_TILE_H / 2);
   } else {
     moveTo(tile, tile.rackX, tile.rackY);
   }
@@ -261,7 +262,7 @@ void GameRack::endDrag() {
   const int id = drag_->touchId;
   drag_.reset();
   // Only our own hold: when another object took the touch, the focus is now its.
-  Input& input = ui_.engine.input();
+  Input& input = ui_.services.engine.input();
   if (image != nullptr && input.focus(id) == image) input.releaseFocus(id);
 }
 
@@ -287,14 +288,15 @@ bool GameRack::onTouch(const std::shared_ptr<RackTile>& tile, const TouchEvent& 
       // its hold on the tile (its end never came) is over: that tile goes back first.
       if (drag_) {
         const auto held = drag_->tile.lock();
-        if (held && held->image && ui_.engine.input().focus(drag_->touchId) == held->image.get()) {
+        if (held && held->image &&
+            ui_.services.engine.input().focus(drag_->touchId) == held->image.get()) {
           return true;
         }
         if (held) putBack(*held);
         endDrag();
       }
       image->toFront();
-      ui_.engine.input().setFocus(*image, event.id);
+      ui_.services.engine.input().setFocus(*image, event.id);
       tile->markX = image->x;
       tile->markY = image->y;
       drag_ = Drag{tile, event.id};
@@ -326,7 +328,7 @@ void GameRack::drop(RackTile& tile) {
   Group* rack = group_.get();
   Image* image = tile.image.get();
   if (rack == nullptr || image == nullptr) return;
-  const Scaling& l = ui_.layout;
+  const Scaling& l = ui_.services.layout;
   const Point centre =
       rack->localToContent({image->x + l.LOCAL_TILE_W / 2, image->y + l.LOCAL_TILE_H / 2});
 
@@ -394,7 +396,7 @@ void GameRack::shuffle() {
   const bool wasOnBoard = anyOnBoard();
 
   // A random order of 1..n, drawn number by number; the order the tiles stand in is never kept.
-  Random& random = ui_.engine.random();
+  Random& random = ui_.services.engine.random();
   std::vector<int> order(static_cast<std::size_t>(n));
   bool identity = true;
   while (identity) {

@@ -42,7 +42,7 @@ struct GameScene::Bubble {
 
 void addGameScene(SceneManager& scenes, GameSceneDeps deps) {
   if (!scenes.has(kPopupDialog)) addPopupDialog(scenes, deps.ui);
-  Engine& engine = deps.ui.engine;
+  Engine& engine = deps.ui.services.engine;
   auto shared = std::make_shared<GameScene::Shared>(
       GameScene::Shared{std::move(deps), AnimationStore{engine}});
   scenes.add(kGameScene, [shared] { return std::make_unique<GameScene>(shared); });
@@ -76,7 +76,7 @@ GameScene::~GameScene() {
   shared_->store.terminate("HARD");
   for (const auto& bubble : bubbles_) {
     if (bubble->motion.value != 0)
-      shared_->deps.ui.engine.timers().removeFrameListener(bubble->motion);
+      shared_->deps.ui.services.engine.timers().removeFrameListener(bubble->motion);
   }
 }
 
@@ -86,16 +86,16 @@ AnimationStore& GameScene::store() const {
 
 void GameScene::create(SceneEvent& event) {
   const WidgetContext& ui = shared_->deps.ui;
-  Engine& engine = ui.engine;
+  Engine& engine = ui.services.engine;
   engine.random().seed(static_cast<std::uint32_t>(engine.wallClock().nowSeconds()));
   view_ = &event.view;
-  mkBack(engine.mapping(), ui.layout, event.view, constants::COLORS.MENU_BACK);
+  mkBack(engine.mapping(), ui.services.layout, event.view, constants::COLORS.MENU_BACK);
   // The blue cover reaches over the letter-box bands as well, so that a screen of any shape
   // shows BACK_BLUE all over, not the backdrop's paler colour above and below the board.
   Rect& cover = event.view.add<Rect>(0, 0);
   coverWindow(cover, engine.mapping());
-  cover.x = ui.layout.LOCAL_WIDTH / 2;
-  cover.y = ui.layout.LOCAL_HEIGHT / 2;
+  cover.x = ui.services.layout.LOCAL_WIDTH / 2;
+  cover.y = ui.services.layout.LOCAL_HEIGHT / 2;
   cover.fill = rgba(constants::COLORS.BACK_BLUE);
   previousScene_ = engine.scenes().previous();
   display_ = std::make_unique<GameDisplay>(
@@ -119,12 +119,13 @@ void GameScene::show(SceneEvent& event) {
 // flag is cleared.
 void GameScene::loadGame() {
   const GameSceneDeps& deps = shared_->deps;
-  const Globals& globals = deps.ui.globals;
+  const Globals& globals = deps.ui.services.globals;
   journey_ = globals.currentJourney;
   level_ = globals.currentLevel;
   game_ = globals.currentGame;
-  const GameProgress& progress = deps.progress.getGameDetails(journey_, level_, game_);
-  summary_ = &deps.catalogue.getJourneyLevelGameData(journey_, level_, game_);
+  const GameProgress& progress =
+      deps.ui.services.progress().getGameDetails(journey_, level_, game_);
+  summary_ = &deps.ui.services.catalogue().getJourneyLevelGameData(journey_, level_, game_);
   std::string fileName = progress.currentGameFile;
   if (fileName.empty()) fileName = mkCurrentFilename(journey_, level_, game_);
 
@@ -137,17 +138,17 @@ void GameScene::loadGame() {
   }
   record_ = std::make_unique<DataGame>();
   newGame_ = true;
-  if (progress.isCurrentGame && deps.files.fileExists(fileName, Base::documents)) {
+  if (progress.isCurrentGame && deps.ui.services.files.fileExists(fileName, Base::documents)) {
     if (std::optional<DataGame> saved =
-            loadSavedGame(deps.files, fileName, "dropped, the game starts afresh")) {
+            loadSavedGame(deps.ui.services.files, fileName, "dropped, the game starts afresh")) {
       *record_ = std::move(*saved);
       newGame_ = false;
     } else {
-      deps.progress.inGame(journey_, level_, game_, false);
+      deps.ui.services.progress().inGame(journey_, level_, game_, false);
     }
   }
   if (newGame_) {
-    record_->loadFromResFile(deps.files, summary_->gameFilePath);
+    record_->loadFromResFile(deps.ui.services.files, summary_->gameFilePath);
     record_->setMoves(0);
     record_->setScore(0);
   }
@@ -164,7 +165,7 @@ void GameScene::exit() {
   if (!display_->bound()) return;
   shared_->store.terminate("HARD");
   for (const auto& bubble : std::vector(bubbles_)) endBubble(bubble);
-  SceneManager& scenes = shared_->deps.ui.engine.scenes();
+  SceneManager& scenes = shared_->deps.ui.services.engine.scenes();
   if (previousScene_ && scenes.has(*previousScene_)) {
     scenes.go(*previousScene_, {.effect = SceneEffect::Fade, .time = constants::SCENE_FADE_TIME});
   }
@@ -176,7 +177,7 @@ void GameScene::recall() {
 }
 
 void GameScene::showStop(const std::string& text) {
-  SceneManager& scenes = shared_->deps.ui.engine.scenes();
+  SceneManager& scenes = shared_->deps.ui.services.engine.scenes();
   showPopupDialog(scenes, {.text = text, .image = std::string("STOP"), .okFunc = [&scenes] {
                              hidePopupDialog(scenes);
                            }});
@@ -226,9 +227,9 @@ void GameScene::play() {
   }
 
   if (move.complete && deps.onComplete) deps.onComplete(completedMove(move, delay));
-  display_->writeToFile(deps.files);
-  deps.progress.recordMove(journey_, level_, game_,
-                           move.complete ? std::optional(move.score) : std::nullopt);
+  display_->writeToFile(deps.ui.services.files);
+  deps.ui.services.progress().recordMove(journey_, level_, game_,
+                                         move.complete ? std::optional(move.score) : std::nullopt);
 }
 
 CompletedMove GameScene::completedMove(const CommittedMove& move, double delay) {
@@ -277,7 +278,7 @@ double GameScene::animateWord(const WordRecord& word, double delay, int shownAft
   const std::string tag = store.tag("TSU");
   GameDisplay* display = display_.get();
   const TimerId countUp =
-      ui.engine.timers().after(delay, [&store, display, tag, points, shownAfter] {
+      ui.services.engine.timers().after(delay, [&store, display, tag, points, shownAfter] {
         store.complete(tag);
         display->flashMsg(std::string("+").append(std::to_string(points)));
         display->setScoreDisplayOnly(shownAfter);
@@ -308,7 +309,7 @@ void raise(const DisplayTile& tile) {
 // waiting entry, so a cut-off keeps it from ever starting; once on, a cut-off brings the
 // picture to rest within 35 ms.
 void GameScene::tileAnimation(const DisplayTile& tile, double delay, bool spin) {
-  Engine& engine = shared_->deps.ui.engine;
+  Engine& engine = shared_->deps.ui.services.engine;
   AnimationStore& store = shared_->store;
   struct State {
     AnimationStore::Handle up, down;
@@ -373,11 +374,12 @@ void GameScene::tileAnimation(const DisplayTile& tile, double delay, bool spin) 
 // SOFT cut-off and goes at once at a HARD one.
 void GameScene::scoreBubble(int score, double x, double y, double delay) {
   const WidgetContext& ui = shared_->deps.ui;
-  Engine& engine = ui.engine;
+  Engine& engine = ui.services.engine;
   AnimationStore& store = shared_->store;
 
   auto text = ui.text.smallMenuText(std::to_string(score), 0, 0);
-  const double radius = std::max(text->width() / 2 + 8, score * ui.layout.LOCAL_TILE_W / 100);
+  const double radius =
+      std::max(text->width() / 2 + 8, score * ui.services.layout.LOCAL_TILE_W / 100);
   auto bubble = std::make_shared<Bubble>();
   Group& group = view_->add<Group>();
   group.name = "bubble";
@@ -463,7 +465,7 @@ void GameScene::endBubble(const std::shared_ptr<Bubble>& bubble) {
   if (bubble->ended) return;
   bubble->ended = true;
   if (bubble->motion.value != 0) {
-    shared_->deps.ui.engine.timers().removeFrameListener(bubble->motion);
+    shared_->deps.ui.services.engine.timers().removeFrameListener(bubble->motion);
     bubble->motion = {};
   }
   if (auto* g = bubble->group.get()) g->removeSelf();
@@ -483,10 +485,10 @@ std::size_t GameScene::bubbleMotions() const {
 // game stops it.
 void GameScene::playTracked(const std::string& sound) {
   const WidgetContext& ui = shared_->deps.ui;
-  const auto found = ui.globals.Sounds.find(sound);
-  if (found == ui.globals.Sounds.end()) return;
+  const auto found = ui.services.globals.Sounds.find(sound);
+  if (found == ui.services.globals.Sounds.end()) return;
   AnimationStore& store = shared_->store;
-  AudioBackend& audio = ui.engine.audio();
+  AudioBackend& audio = ui.services.engine.audio();
   const std::string tag = store.tag("SND");
   std::weak_ptr<Shared> shared = shared_;
   const auto channel = audio.play(found->second, {.onComplete = [shared, tag](bool) {

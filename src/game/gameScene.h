@@ -50,14 +50,10 @@ struct CompletedMove {
 };
 using CompletionHook = std::function<void(const CompletedMove&)>;
 
-// What the scene needs besides the widgets' context; everything must outlive the engine's
-// scenes.
+// What the scene needs besides the widgets' context and the services (the catalogue and the
+// progress store among them); everything must outlive the engine's scenes.
 struct GameSceneDeps {
   const WidgetContext& ui;
-  const Files& files;
-  const DebugLog& log;
-  const StaticLevelGameData& catalogue;
-  DynamicLevelGameData& progress;
   WordCheck isWord;
   // Runs when a legal move covers an end square; empty: nothing more than the move flow.
   CompletionHook onComplete{};

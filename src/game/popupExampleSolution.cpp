@@ -20,14 +20,14 @@ namespace {
 
 class ExampleSolutionViewer : public Scene {
  public:
-  ExampleSolutionViewer(const WidgetContext& ui, const Files& files) : ui_(ui), files_(files) {}
+  explicit ExampleSolutionViewer(const WidgetContext& ui) : ui_(ui) {}
 
   void create(SceneEvent& event) override {
-    const Scaling& l = ui_.layout;
-    mkBack(ui_.engine.mapping(), l, event.view, constants::COLORS.MENU_BACK);
+    const Scaling& l = ui_.services.layout;
+    mkBack(ui_.services.engine.mapping(), l, event.view, constants::COLORS.MENU_BACK);
     // Blue over the letter-box bands too, as on the game screen.
     Rect& cover = event.view.add<Rect>(0, 0);
-    coverWindow(cover, ui_.engine.mapping());
+    coverWindow(cover, ui_.services.engine.mapping());
     cover.x = l.LOCAL_WIDTH / 2;
     cover.y = l.LOCAL_HEIGHT / 2;
     cover.fill = rgba(constants::COLORS.BACK_BLUE);
@@ -40,7 +40,7 @@ class ExampleSolutionViewer : public Scene {
     if (event.phase != ScenePhase::Will) return;
     const auto* params = std::any_cast<ExampleSolutionParams>(&event.params);
     if (params == nullptr) fatal("popupExampleSolution needs its parameters.");
-    exampleSolution_.loadFromResFile(files_, params->es);
+    exampleSolution_.loadFromResFile(ui_.services.files, params->es);
     scoreBoard_->setTitle(exampleSolution_.getName());
     scoreBoard_->setMoves(exampleSolution_.getMoves());
     scoreBoard_->setScore(exampleSolution_.getScore());
@@ -51,12 +51,13 @@ class ExampleSolutionViewer : public Scene {
     // The back key and DONE both give the key back to the listener that was installed when
     // the viewer opened before they close it, and the first of them answers: a back key
     // followed by DONE within the key's delay, or the other way round, closes it once.
-    auto answer = DialogAnswer::open(ui_.globals);
+    auto answer = DialogAnswer::open(ui_.services.globals);
     const std::function<void()> okFunc = params->okFunc;
-    answer->installBackKey(ui_.engine.timers(), okFunc);
-    Group& done = event.view.insert(subMenuItem(
-        ui_, "DONE", answer->action(okFunc), ui_.layout.LOCAL_PLAY_X_CENTER,
-        ui_.layout.LOCAL_PLAY_Y_CENTER, MenuItemOptions{.SIZE = "MEDIUM", .EXTERIOR = "LARGE"}));
+    answer->installBackKey(ui_.services.engine.timers(), okFunc);
+    Group& done = event.view.insert(
+        subMenuItem(ui_, "DONE", answer->action(okFunc), ui_.services.layout.LOCAL_PLAY_X_CENTER,
+                    ui_.services.layout.LOCAL_PLAY_Y_CENTER,
+                    MenuItemOptions{.SIZE = "MEDIUM", .EXTERIOR = "LARGE"}));
     answer->guardTap(menuItemBox(done));
     done.name = "DONE";
   }
@@ -65,7 +66,6 @@ class ExampleSolutionViewer : public Scene {
 
  private:
   const WidgetContext& ui_;
-  const Files& files_;
   GameScoreBoard* scoreBoard_ = nullptr;
   std::unique_ptr<GameGrid> grid_;
   std::unique_ptr<GameRack> rack_;
@@ -74,9 +74,8 @@ class ExampleSolutionViewer : public Scene {
 
 }  // namespace
 
-void addExampleSolutionViewer(SceneManager& scenes, const WidgetContext& ui, const Files& files) {
-  scenes.add(kExampleSolution,
-             [&ui, &files] { return std::make_unique<ExampleSolutionViewer>(ui, files); });
+void addExampleSolutionViewer(SceneManager& scenes, const WidgetContext& ui) {
+  scenes.add(kExampleSolution, [&ui] { return std::make_unique<ExampleSolutionViewer>(ui); });
 }
 
 void showExampleSolution(SceneManager& scenes, ExampleSolutionParams params) {

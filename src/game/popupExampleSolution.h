@@ -21,7 +21,7 @@ struct ExampleSolutionParams {
 };
 
 // Registers the overlay scene "popupExampleSolution".
-void addExampleSolutionViewer(SceneManager& scenes, const WidgetContext& ui, const Files& files);
+void addExampleSolutionViewer(SceneManager& scenes, const WidgetContext& ui);
 // Shows the viewer modally with a fade of 0 ms.
 void showExampleSolution(SceneManager& scenes, ExampleSolutionParams params);
 

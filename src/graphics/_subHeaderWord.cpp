@@ -9,10 +9,10 @@ namespace vt {
 std::unique_ptr<Group> subHeaderWord(const WidgetContext& ui, double topY,
                                      const std::vector<std::string>& letters, double scale) {
   if (letters.size() < 2) fatal("No word!");
-  const double w = ui.layout.LOCAL_TILE_W * scale;
-  const double h = ui.layout.LOCAL_TILE_H * scale;
+  const double w = ui.services.layout.LOCAL_TILE_W * scale;
+  const double h = ui.services.layout.LOCAL_TILE_H * scale;
   auto word = std::make_unique<Group>();
-  double left = ui.layout.LOCAL_WIDTH / 2 - static_cast<double>(letters.size()) * w / 2;
+  double left = ui.services.layout.LOCAL_WIDTH / 2 - static_cast<double>(letters.size()) * w / 2;
   for (const std::string& letter : letters) {
     const std::string frame =
         stripPNG(whichImage(constants::TT_YELLOW, constants::TS_NONE, letter));

@@ -39,7 +39,7 @@ void openAlert(const WidgetContext& ui, AlertParams params, std::deque<AlertPara
 }  // namespace
 
 void showAlert(const WidgetContext& ui, AlertParams params) {
-  if (AlertBox* up = shownAlert(ui.engine)) {
+  if (AlertBox* up = shownAlert(ui.services.engine)) {
     up->waiting.push_back(std::move(params));
     return;
   }
@@ -50,11 +50,11 @@ namespace {
 
 void openAlert(const WidgetContext& ui, AlertParams params, std::deque<AlertParams> waiting) {
   if (params.buttons.empty()) params.buttons = {"OK"};
-  const Scaling& l = ui.layout;
+  const Scaling& l = ui.services.layout;
   const double T = l.LOCAL_TILE_H;
   const double centreX = l.LOCAL_WIDTH / 2;
 
-  AlertBox& alert = ui.engine.alertLayer().add<AlertBox>();
+  AlertBox& alert = ui.services.engine.alertLayer().add<AlertBox>();
   alert.name = "alert";
   alert.waiting = std::move(waiting);
   // The general dialog's look, with the title in the row its picture or tile word takes.
@@ -81,7 +81,7 @@ void openAlert(const WidgetContext& ui, AlertParams params, std::deque<AlertPara
     std::deque<AlertParams> next;
     if (AlertBox* shown = alert.get()) {
       next = std::move(shown->waiting);
-      if (shown->backKey) context->engine.input().removeKeyListener(*shown->backKey);
+      if (shown->backKey) context->services.engine.input().removeKeyListener(*shown->backKey);
       shown->removeSelf();
     }
     if (!next.empty()) {
@@ -91,17 +91,17 @@ void openAlert(const WidgetContext& ui, AlertParams params, std::deque<AlertPara
     }
     if (onClose) onClose(button);
   };
-  alert.backKey =
-      ui.engine.input().addKeyListener([box = alert.refAs<AlertBox>(), &timers = ui.engine.timers(),
-                                        close, count](const KeyEvent& key) {
-        AlertBox* shown = box.get();
-        if (shown == nullptr || key.keyName != kBackKey) return false;
-        if (key.phase == KeyPhase::Up && !shown->answered) {
-          shown->answered = true;
-          timers.after(constants::BACK_KEY_DELAY, [close, count] { close(count); });
-        }
-        return true;
-      });
+  alert.backKey = ui.services.engine.input().addKeyListener([box = alert.refAs<AlertBox>(),
+                                                             &timers = ui.services.engine.timers(),
+                                                             close, count](const KeyEvent& key) {
+    AlertBox* shown = box.get();
+    if (shown == nullptr || key.keyName != kBackKey) return false;
+    if (key.phase == KeyPhase::Up && !shown->answered) {
+      shown->answered = true;
+      timers.after(constants::BACK_KEY_DELAY, [close, count] { close(count); });
+    }
+    return true;
+  });
 
   // The buttons share the row in equal parts and are as wide as the widest of them.
   const double buttonsY = top + H - 1.2 * T;

@@ -44,7 +44,7 @@ TapListener makeClickFunc(const WidgetContext& ui, Rect& box, std::function<void
     state->busy = true;
     if (!silent) context->playSound("button");
     if (Rect* b = target.get()) b->fill = pressedColour();
-    Timers& timers = context->engine.timers();
+    Timers& timers = context->services.engine.timers();
     // A timer, not a transition on the box: cancelling the box's transitions must not leave
     // the button busy for ever.
     timers.after(kPressedMs, [&timers, state, target, action] {

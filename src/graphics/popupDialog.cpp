@@ -21,7 +21,7 @@ class PopupDialog : public DialogScene<PopupParams> {
 
  private:
   void build(Group& view, const PopupParams& p) override {
-    const Scaling& l = ui_.layout;
+    const Scaling& l = ui_.services.layout;
     const double T = l.LOCAL_TILE_H;
     const double centreX = l.LOCAL_WIDTH / 2;
 
@@ -45,8 +45,8 @@ class PopupDialog : public DialogScene<PopupParams> {
     view.insert(std::move(message));
 
     // The back key answers NO, else OK.
-    answer_ = DialogAnswer::open(ui_.globals);
-    answer_->installBackKey(ui_.engine.timers(), p.noFunc ? p.noFunc : p.okFunc);
+    answer_ = DialogAnswer::open(ui_.services.globals);
+    answer_->installBackKey(ui_.services.engine.timers(), p.noFunc ? p.noFunc : p.okFunc);
 
     const double buttonsY = top + H - 1.2 * T;
     if (p.okFunc) addButton(view, "OK", p.okFunc, centreX, buttonsY);
@@ -74,8 +74,8 @@ class PopupDialog : public DialogScene<PopupParams> {
 }  // namespace
 
 DialogLook dialogLook(const WidgetContext& ui, Group& view, double height) {
-  const Scaling& l = ui.layout;
-  Rect& veil = mkBack(ui.engine.mapping(), l, view, Color{0, 0, 0});
+  const Scaling& l = ui.services.layout;
+  Rect& veil = mkBack(ui.services.engine.mapping(), l, view, Color{0, 0, 0});
   veil.fill.a = 0.5;
   Rect& panel = view.add<Rect>(l.LOCAL_WIDTH, height);
   panel.anchorY = 0;

@@ -3,8 +3,8 @@
 namespace vt {
 
 void WidgetContext::playSound(const std::string& name) const {
-  const auto found = globals.Sounds.find(name);
-  if (found != globals.Sounds.end()) engine.audio().play(found->second, {});
+  const auto found = services.globals.Sounds.find(name);
+  if (found != services.globals.Sounds.end()) services.engine.audio().play(found->second, {});
 }
 
 }  // namespace vt

@@ -1,21 +1,17 @@
 #pragma once
-// What the shared widgets draw, time and play with: the engine, the registry, the layout table,
-// the sprite sheets and the text factories. One per app; widgets keep a reference to it.
+// What the shared widgets draw with beside the services: the sprite sheets and the text
+// factories, made once the registry is loaded. One per app; widgets keep a reference to it.
 
 #include <string>
 
-#include "engine/engine.h"
-#include "foundation/globals.h"
-#include "foundation/scaling.h"
+#include "foundation/services.h"
 #include "graphics/graphicSheetsInterface.h"
 #include "graphics/textFactories.h"
 
 namespace vt {
 
 struct WidgetContext {
-  Engine& engine;
-  Globals& globals;
-  const Scaling& layout;
+  const Services& services;
   const GraphicSheetsInterface& gsi;
   const TextFactories& text;
 

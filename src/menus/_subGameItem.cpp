@@ -14,12 +14,13 @@ SubGameItem::SubGameItem(const MenuContext& menu, Group& parent, double topY,
                          const std::string& gameKey, std::function<void()> onSelect)
     : menu_(menu) {
   const WidgetContext& ui = menu.ui;
-  const Scaling& l = ui.layout;
+  const Scaling& l = ui.services.layout;
   const double TW = l.LOCAL_TILE_W;
   const double TH = l.LOCAL_TILE_H;
   const GameSummaryData& game =
-      menu.catalogue.getJourneyLevelGameData(journeyKey, levelKey, gameKey);
-  const GameProgress& details = menu.progress.getGameDetails(journeyKey, levelKey, gameKey);
+      ui.services.catalogue().getJourneyLevelGameData(journeyKey, levelKey, gameKey);
+  const GameProgress& details =
+      ui.services.progress().getGameDetails(journeyKey, levelKey, gameKey);
 
   Group& group = makeGroup(parent);
   group.name = gameKey;
@@ -63,7 +64,7 @@ SubGameItem::SubGameItem(const MenuContext& menu, Group& parent, double topY,
       marker.name = "in progress";
       Ref<Image> on = marker.refAs<Image>();
       Ref<Image> off = blank.refAs<Image>();
-      blink_ = menu.engine().timers().every(1000, [on, off] {
+      blink_ = ui.services.engine.timers().every(1000, [on, off] {
         Image* a = on.get();
         Image* b = off.get();
         if (a == nullptr || b == nullptr) return;
@@ -87,7 +88,7 @@ SubGameItem::SubGameItem(const MenuContext& menu, Group& parent, double topY,
   const MenuContext* m = &menu;
   box.onTap(makeClickFunc(ui, box, [m, gameKey, onSelect = std::move(onSelect)] {
     runAdGate(*m);
-    m->globals().currentGame = gameKey;
+    m->services().globals.currentGame = gameKey;
     if (onSelect) onSelect();
   }));
 }
@@ -97,7 +98,7 @@ SubGameItem::~SubGameItem() {
 }
 
 void SubGameItem::destroy() {
-  if (blink_ != 0) menu_.engine().timers().cancel(blink_);
+  if (blink_ != 0) menu_.services().engine.timers().cancel(blink_);
   blink_ = 0;
   ListItem::destroy();
 }

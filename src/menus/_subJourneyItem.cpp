@@ -5,6 +5,9 @@
 #include "foundation/constants.h"
 #include "foundation/displayForms.h"
 #include "graphics/makeClickFunc.h"
+#include "menus/menuContext.h"
+#include "model/dynamicLevelGameData.h"
+#include "model/staticLevelGameData.h"
 
 namespace vt {
 
@@ -30,17 +33,16 @@ Rect& tapArea(Group& group, double left, double width, double height, double y) 
 
 }  // namespace
 
-SubJourneyItem::SubJourneyItem(const MenuContext& menu, Group& parent, double topY,
+SubJourneyItem::SubJourneyItem(const WidgetContext& ui, Group& parent, double topY,
                                const std::string& journeyKey, double width,
                                std::function<void()> onSelect, std::function<bool()> beforePopup,
                                std::function<void()> afterPopup, int position)
-    : menu_(menu) {
-  const WidgetContext& ui = menu.ui;
-  const Scaling& l = ui.layout;
+    : ui_(ui) {
+  const Scaling& l = ui.services.layout;
   const double TW = l.LOCAL_TILE_W;
   const double TH = l.LOCAL_TILE_H;
-  const JourneyData& journey = menu.catalogue.getJourneyData(journeyKey);
-  const std::string status = menu.progress.getJourneyDetails(journeyKey).gstatus;
+  const JourneyData& journey = ui.services.catalogue().getJourneyData(journeyKey);
+  const std::string status = ui.services.progress().getJourneyDetails(journeyKey).gstatus;
 
   Group& group = makeGroup(parent);
   group.name = journeyKey;
@@ -82,19 +84,19 @@ SubJourneyItem::SubJourneyItem(const MenuContext& menu, Group& parent, double to
   const double selectLeft = pictureLeft + descW + 10;
   Rect& select = tapArea(group, selectLeft, left + boxW - selectLeft, 1.2 * TH, midY);
   select.name = "select";
-  Globals& globals = menu.globals();
+  Globals& globals = ui.services.globals;
   select.onTap(makeClickFunc(ui, box, [&globals, journeyKey, onSelect = std::move(onSelect)] {
     globals.currentJourney = journeyKey;
     if (onSelect) onSelect();
   }));
 
   if (journey.text) {
-    const MenuContext* m = &menu;
+    const Services* m = &ui.services;
     std::string text = *journey.text + journeyGamesText(journey);
     description.onTap([m, text, picture, beforePopup = std::move(beforePopup),
                        afterPopup = std::move(afterPopup)](const TapEvent&) {
       // One dialog at a time: a tap while another is open does nothing.
-      if (m->engine().scenes().overlay()) return true;
+      if (m->engine.scenes().overlay()) return true;
       if (beforePopup && !beforePopup()) return true;
       showMenuDialog(*m, {.text = text, .med = true, .image = picture, .okFunc = [m, afterPopup] {
                             hideMenuOverlay(*m);
@@ -108,10 +110,10 @@ SubJourneyItem::SubJourneyItem(const MenuContext& menu, Group& parent, double to
 void SubJourneyItem::walk(Group& group, double x, double y, bool facingLeft, int loops) {
   const std::vector<std::string> left{"40_vtl3", "40_vtl2", "40_vtl1"};
   const std::vector<std::string> right{"40_vtr3", "40_vtr2", "40_vtr1"};
-  const double TW = menu_.layout().LOCAL_TILE_W;
-  const double TH = menu_.layout().LOCAL_TILE_H;
+  const double TW = ui_.services.layout.LOCAL_TILE_W;
+  const double TH = ui_.services.layout.LOCAL_TILE_H;
   Sprite& figure = group.insert(
-      menu_.ui.gsi.getSprite(facingLeft ? left : right, 300, loops, LoopDirection::Bounce, TW, TH));
+      ui_.gsi.getSprite(facingLeft ? left : right, 300, loops, LoopDirection::Bounce, TW, TH));
   figure.x = x;
   figure.y = y;
   figure.name = facingLeft ? "walking left" : "walking right";

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "graphics/widgetContext.h"
 #include "menus/listItem.h"
-#include "menus/menuContext.h"
 
 namespace vt {
 
@@ -16,14 +16,14 @@ class SubJourneyItem : public ListItem {
  public:
   // position counts from 1. beforePopup and afterPopup run around the description dialog;
   // when beforePopup gives false (the list's screen takes no dialog now) none opens.
-  SubJourneyItem(const MenuContext& menu, Group& parent, double topY, const std::string& journeyKey,
+  SubJourneyItem(const WidgetContext& ui, Group& parent, double topY, const std::string& journeyKey,
                  double width, std::function<void()> onSelect, std::function<bool()> beforePopup,
                  std::function<void()> afterPopup, int position);
 
  private:
   void walk(Group& group, double x, double y, bool facingLeft, int loops);
 
-  const MenuContext& menu_;
+  const WidgetContext& ui_;
   Lifetime life_;
 };
 

@@ -5,6 +5,8 @@
 #include "foundation/constants.h"
 #include "foundation/displayForms.h"
 #include "graphics/makeClickFunc.h"
+#include "model/dynamicLevelGameData.h"
+#include "model/staticLevelGameData.h"
 
 namespace vt {
 
@@ -23,11 +25,10 @@ std::pair<std::size_t, std::size_t> gameTileRows(std::size_t games) {
   return {games / 2, games - games / 2};
 }
 
-SubLevelItem::SubLevelItem(const MenuContext& menu, Group& parent, double topY,
+SubLevelItem::SubLevelItem(const WidgetContext& ui, Group& parent, double topY,
                            const std::string& journeyKey, const std::string& levelKey,
                            std::function<void()> onSelect, std::function<void()> onLockedTap) {
-  const WidgetContext& ui = menu.ui;
-  const Scaling& l = ui.layout;
+  const Scaling& l = ui.services.layout;
   const double TW = l.LOCAL_TILE_W;
   const double TH = l.LOCAL_TILE_H;
   const double smallW = 0.7 * TW;
@@ -42,11 +43,12 @@ SubLevelItem::SubLevelItem(const MenuContext& menu, Group& parent, double topY,
   auto title = ui.text.multiMenuText(levelDisplay(levelKey), centreX, boxTop + 0.5 * TH, 5.4 * TW);
   const double titleBlock = title->height() + TH;
 
-  const std::vector<std::string>& games = menu.catalogue.getJourneyLevelGames(journeyKey, levelKey);
+  const std::vector<std::string>& games =
+      ui.services.catalogue().getJourneyLevelGames(journeyKey, levelKey);
   if (games.size() > kMaxGames) {
     fatal("Too many Games in (" + journeyKey + ")(" + levelKey + ")");
   }
-  const LevelDepn depn = menu.progress.readLevelDepn(journeyKey, levelKey);
+  const LevelDepn depn = ui.services.progress().readLevelDepn(journeyKey, levelKey);
   const bool locked = depn.any;
   const double d = static_cast<double>(depn.depends.size());
   const double lower = locked ? (1 + d) * 0.7 * TH : 0.85 * TH + (games.size() > 4 ? 0.9 * TH : 0);
@@ -63,7 +65,7 @@ SubLevelItem::SubLevelItem(const MenuContext& menu, Group& parent, double topY,
 
   const double statusX = centreX + boxW / 2;
   const double statusY = topY + TH / 2;
-  const std::string status = menu.progress.getLevelDetails(journeyKey, levelKey).gstatus;
+  const std::string status = ui.services.progress().getLevelDetails(journeyKey, levelKey).gstatus;
   if (locked || status == constants::GSTATUS.GS || status == constants::GSTATUS.COMP) {
     Image& tile = ui.gsi.getImage(locked ? "Y_LOCK" : statusTile(status), TW, TH, group);
     tile.x = statusX;
@@ -116,13 +118,13 @@ SubLevelItem::SubLevelItem(const MenuContext& menu, Group& parent, double topY,
     const double x = centreX + (static_cast<double>(k) - (static_cast<double>(inRow) - 1) / 2) * TW;
     const double y = lowerTop + 0.425 * TH + (second ? 0.9 * TH : 0);
     const std::string gstatus =
-        menu.progress.getGameDetails(journeyKey, levelKey, games[i]).gstatus;
+        ui.services.progress().getGameDetails(journeyKey, levelKey, games[i]).gstatus;
     Image& tile = ui.gsi.getImage(statusTile(gstatus), smallW, smallH, group);
     tile.x = x;
     tile.y = y;
     tile.name = "game " + games[i];
   }
-  Globals& globals = menu.globals();
+  Globals& globals = ui.services.globals;
   box.onTap(makeClickFunc(ui, box, [&globals, levelKey, onSelect = std::move(onSelect)] {
     globals.currentLevel = levelKey;
     if (onSelect) onSelect();

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "graphics/widgetContext.h"
 #include "menus/listItem.h"
-#include "menus/menuContext.h"
 
 namespace vt {
 
@@ -20,7 +20,7 @@ class SubLevelItem : public ListItem {
  public:
   static constexpr std::size_t kMaxGames = 10;
 
-  SubLevelItem(const MenuContext& menu, Group& parent, double topY, const std::string& journeyKey,
+  SubLevelItem(const WidgetContext& ui, Group& parent, double topY, const std::string& journeyKey,
                const std::string& levelKey, std::function<void()> onSelect,
                std::function<void()> onLockedTap);
 };

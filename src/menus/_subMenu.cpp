@@ -11,7 +11,7 @@ std::unique_ptr<Group> subMenu(const WidgetContext& ui, double width, double top
                                const std::vector<std::string>& labels,
                                const std::vector<std::function<void()>>& actions) {
   if (labels.size() != actions.size()) fatal("A menu needs one action per label.");
-  const Scaling& l = ui.layout;
+  const Scaling& l = ui.services.layout;
   const double step = constants::MAINMENU_ITEM_HEIGHT * l.LOCAL_TILE_H;
   auto menu = std::make_unique<Group>();
   Rect& box = menu->add<Rect>(width, static_cast<double>(labels.size() + 1) * step, 12);

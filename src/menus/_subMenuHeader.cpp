@@ -7,7 +7,7 @@ namespace vt {
 
 SubMenuHeader subMenuHeader(const WidgetContext& ui, std::string_view text, double scale,
                             std::optional<double> topY) {
-  const double T = ui.layout.LOCAL_TILE_H;
+  const double T = ui.services.layout.LOCAL_TILE_H;
   SubMenuHeader header;
   header.group = std::make_unique<Group>();
   header.words = toWordsSmart(text, 10);

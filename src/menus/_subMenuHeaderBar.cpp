@@ -8,7 +8,7 @@ namespace vt {
 
 SubMenuHeaderBar subMenuHeaderBar(const WidgetContext& ui, double width, double topY,
                                   const std::array<std::optional<HeaderCell>, 4>& cells) {
-  const Scaling& l = ui.layout;
+  const Scaling& l = ui.services.layout;
   const double T = l.LOCAL_TILE_H;
   SubMenuHeaderBar bar;
   bar.group = std::make_unique<Group>();

@@ -8,7 +8,7 @@ namespace vt {
 
 SubSceneBase::SubSceneBase(const MenuContext& menu, const FrontScreen* front)
     : menu_(menu), queue_(front) {
-  Group& group = menu.engine().stage().add<Group>();
+  Group& group = menu.services().engine.stage().add<Group>();
   group.alpha = 0;
   group_ = group.refAs<Group>();
 }
@@ -20,19 +20,19 @@ SubSceneBase::~SubSceneBase() {
 void SubSceneBase::off() {
   Group* group = group_.get();
   if (group == nullptr) return;
-  if (fading_) menu_.engine().transitions().cancel(*fading_);
+  if (fading_) menu_.services().engine.transitions().cancel(*fading_);
   fading_.reset();
   waiting_.clear();
   overlay_ = false;
   dropCover();
-  menu_.engine().transitions().cancel(*group);
+  menu_.services().engine.transitions().cancel(*group);
   group->alpha = 0;
 }
 
 void SubSceneBase::destroy() {
   Group* group = group_.get();
   if (group == nullptr) return;
-  menu_.engine().transitions().cancel(*group);
+  menu_.services().engine.transitions().cancel(*group);
   group->removeSelf();
   group_ = {};
   fading_.reset();
@@ -44,14 +44,15 @@ void SubSceneBase::fadeinbase() {
   if (group == nullptr) return;
   if (fading_) {
     // A fade-in cuts a fade-out short: its callbacks do not run.
-    menu_.engine().transitions().cancel(*fading_);
+    menu_.services().engine.transitions().cancel(*fading_);
     fading_.reset();
     waiting_.clear();
     dropCover();
   }
   overlay_ = false;
   group->toFront();
-  menu_.engine().transitions().to(*group, {.alpha = 1}, {.time = constants::SCENE_FADE_TIME});
+  menu_.services().engine.transitions().to(*group, {.alpha = 1},
+                                           {.time = constants::SCENE_FADE_TIME});
 }
 
 void SubSceneBase::fadeoutbase(std::function<void()> next, std::function<void()> after) {
@@ -60,11 +61,11 @@ void SubSceneBase::fadeoutbase(std::function<void()> next, std::function<void()>
   // A fade-out asked for while one runs ends with it: its callbacks follow the earlier ones.
   waiting_.push_back({std::move(after), std::move(next)});
   if (fading_) return;
-  Transitions& transitions = menu_.engine().transitions();
+  Transitions& transitions = menu_.services().engine.transitions();
   transitions.cancel(*group);
   dropCover();
   // The cover takes every tap on the screen while the group fades.
-  cover_ = tapCover(menu_.layout(), *group, "fade cover").refAs<Rect>();
+  cover_ = tapCover(menu_.services().layout, *group, "fade cover").refAs<Rect>();
 
   Ref<SubSceneBase> me = self();
   fading_ =
@@ -74,9 +75,10 @@ void SubSceneBase::fadeoutbase(std::function<void()> next, std::function<void()>
 }
 
 bool SubSceneBase::beginOverlay(std::function<void()> whenOut) {
-  if (group_.get() == nullptr || overlay_ || menu_.engine().scenes().overlay()) return false;
+  if (group_.get() == nullptr || overlay_ || menu_.services().engine.scenes().overlay())
+    return false;
   if (queue_ != nullptr && !queue_->takes(this)) {
-    menu_.log.vtprint("Overlay dropped: the front screen is busy", Channel::scene);
+    menu_.services().log.vtprint("Overlay dropped: the front screen is busy", Channel::scene);
     return false;
   }
   overlay_ = true;
@@ -97,7 +99,7 @@ void SubSceneBase::openOverlay(const std::string& name, std::any params) {
       return;
     }
     // Dropped when another overlay came first: the screen comes back.
-    if (!showMenuOverlay(*menu, name, params)) base->fadeinbase();
+    if (!showMenuOverlay(menu->services(), name, params)) base->fadeinbase();
   });
 }
 
@@ -110,7 +112,7 @@ std::function<void()> SubSceneBase::closeOverlay(std::function<void()> then) {
   return [me, menu, closed, then = std::move(then)] {
     if (*closed) return;
     *closed = true;
-    hideMenuOverlay(*menu);
+    hideMenuOverlay(menu->services());
     SubSceneBase* base = me.get();
     if (base == nullptr) return;
     base->overlay_ = false;

@@ -6,20 +6,20 @@
 namespace vt {
 
 bool runAdGate(const MenuContext& menu) {
-  SettingsStore& settings = menu.settings();
-  const std::int64_t now = menu.nowSeconds();
+  SettingsStore& settings = menu.services().settings();
+  const std::int64_t now = menu.services().nowSeconds();
   if (settings.sRead("PLAY_ADS").text() != "YES") return false;
   if (!noAdsForMinutes(settings, constants::NO_ADS_MINS, now)) return false;
   settings.sWrite("LAST_AD", SettingValue(static_cast<long long>(now)));
-  const std::optional<std::string>& placement = menu.globals().FAN_ID;
+  const std::optional<std::string>& placement = menu.services().globals.FAN_ID;
   InterstitialAds* ads = menu.ads;
   if (!placement || ads == nullptr || !ads->isLoaded(*placement)) {
-    menu.log.vtprint("No interstitial ready", Channel::ads);
+    menu.services().log.vtprint("No interstitial ready", Channel::ads);
     return false;
   }
   ads->show(*placement);
   ads->load(*placement);
-  menu.events.gaShowAd("FAN");
+  menu.services().events.gaShowAd("FAN");
   return true;
 }
 

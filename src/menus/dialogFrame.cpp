@@ -5,15 +5,14 @@
 
 namespace vt {
 
-Rect& dialogBand(const MenuContext& menu, Group& view, double top, double height) {
-  Rect& veil = mkBack(menu.engine().mapping(), menu.layout(), view, Color{0, 0, 0});
+Rect& dialogBand(Engine& engine, const Scaling& layout, Group& view, double top, double height) {
+  Rect& veil = mkBack(engine.mapping(), layout, view, Color{0, 0, 0});
   veil.fill.a = 0.5;
-  Rect& band = view.add<Rect>(
-      menu.engine().mapping().windowWidth / menu.engine().contentScale() + 20, height);
+  Rect& band = view.add<Rect>(engine.mapping().windowWidth / engine.contentScale() + 20, height);
   band.anchorY = 0;
-  band.x = menu.layout().LOCAL_WIDTH / 2;
+  band.x = layout.LOCAL_WIDTH / 2;
   band.y = top;
-  coverWindow(band, menu.engine().mapping(), {.height = false});
+  coverWindow(band, engine.mapping(), {.height = false});
   band.fill = rgba(constants::COLORS.BACK_BLUE);
   band.name = "band";
   return band;

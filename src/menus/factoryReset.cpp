@@ -18,8 +18,8 @@ class EmptyScene : public Scene {
   explicit EmptyScene(const MenuContext& menu) : menu_(menu) {}
 
   void create(SceneEvent& event) override {
-    const Scaling& l = menu_.layout();
-    mkBack(menu_.engine().mapping(), l, event.view, Color{0, 0, 0});
+    const Scaling& l = menu_.services().layout;
+    mkBack(menu_.services().engine.mapping(), l, event.view, Color{0, 0, 0});
     const double y = l.LOCAL_HEIGHT / 3;
     event.view.insert(subHeaderWord(menu_.ui, y, toChar("RESTART")));
     event.view.insert(subHeaderWord(menu_.ui, y + 2 * l.LOCAL_TILE_H, toChar("APP")));
@@ -31,15 +31,16 @@ class EmptyScene : public Scene {
 
 // Covers the whole stage: every touch and tap from now on lands here and goes no further.
 void swallowInput(const MenuContext& menu) {
-  tapCover(menu.layout(), menu.engine().stage(), "reset cover");
-  setBackKey(menu.globals(), [](const KeyInput&) { return true; });
+  tapCover(menu.services().layout, menu.services().engine.stage(), "reset cover");
+  setBackKey(menu.services().globals, [](const KeyInput&) { return true; });
 }
 
 void removeSavedGames(const MenuContext& menu) {
   std::error_code error;
-  std::filesystem::directory_iterator it(menu.files.root(Base::documents), error);
+  std::filesystem::directory_iterator it(menu.services().files.root(Base::documents), error);
   if (error) {
-    menu.log.vtprint("Cannot list the documents folder: " + error.message(), Channel::top);
+    menu.services().log.vtprint("Cannot list the documents folder: " + error.message(),
+                                Channel::top);
     return;
   }
   std::vector<std::string> names;
@@ -48,8 +49,9 @@ void removeSavedGames(const MenuContext& menu) {
     if (name.starts_with("CG_")) names.push_back(name);
   }
   for (const std::string& name : names) {
-    std::filesystem::remove(menu.files.root(Base::documents) / name, error);
-    if (error) menu.log.vtprint("Cannot remove " + name + ": " + error.message(), Channel::top);
+    std::filesystem::remove(menu.services().files.root(Base::documents) / name, error);
+    if (error)
+      menu.services().log.vtprint("Cannot remove " + name + ": " + error.message(), Channel::top);
   }
 }
 
@@ -60,7 +62,7 @@ void addEmptyScene(SceneManager& scenes, const MenuContext& menu) {
 }
 
 void totalWipe(const MenuContext& menu) {
-  Engine& engine = menu.engine();
+  Engine& engine = menu.services().engine;
   SceneManager& scenes = engine.scenes();
   // The RESTART APP screen, at once; going there closes any overlay.
   scenes.go(kEmptyScene);
@@ -72,15 +74,15 @@ void totalWipe(const MenuContext& menu) {
   if (menu.fb != nullptr) {
     menu.fb->fbLogout();
   } else {
-    menu.files.deleteFile(constants::FB_PIC_FILE);
+    menu.services().files.deleteFile(constants::FB_PIC_FILE);
   }
   removeSavedGames(menu);
-  Globals& globals = menu.globals();
+  Globals& globals = menu.services().globals;
   for (std::optional<SettingsStore>* store :
        {&globals.fbdata, &globals.fbinvites, &globals.settings}) {
     if (*store) (*store)->clear();
   }
-  menu.progress.clear();
+  menu.services().progress().clear();
   engine.timers().after(kRestartExitMs, [&engine] { engine.system().exit(0); });
 }
 

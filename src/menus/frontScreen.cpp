@@ -37,8 +37,8 @@ FrontScreen::FrontScreen(const MenuContext& menu, std::string startKey,
       // removes the scene) finds nothing to switch.
       if (alive.expired()) return false;
       if (!takes()) {
-        menu_.log.vtprint("Switch to " + key + " dropped: the front screen is busy",
-                          Channel::scene);
+        menu_.services().log.vtprint("Switch to " + key + " dropped: the front screen is busy",
+                                     Channel::scene);
         return false;
       }
       pending_ = true;
@@ -48,8 +48,8 @@ FrontScreen::FrontScreen(const MenuContext& menu, std::string startKey,
         // The front screen went out meanwhile (another scene took the menu's place): the
         // switch would bring a sub-screen in over it.
         if (out_) {
-          menu_.log.vtprint("Switch to " + key + " dropped: the front screen is out",
-                            Channel::scene);
+          menu_.services().log.vtprint("Switch to " + key + " dropped: the front screen is out",
+                                       Channel::scene);
           return;
         }
         switchTo(key);
@@ -61,7 +61,7 @@ FrontScreen::FrontScreen(const MenuContext& menu, std::string startKey,
     extra = [this, alive, name = key, fn = std::move(extra)] {
       if (alive.expired()) return false;
       if (!takes()) {
-        menu_.log.vtprint(name + " dropped: the front screen is busy", Channel::scene);
+        menu_.services().log.vtprint(name + " dropped: the front screen is busy", Channel::scene);
         return false;
       }
       return fn();
@@ -72,7 +72,7 @@ FrontScreen::FrontScreen(const MenuContext& menu, std::string startKey,
 }
 
 FrontScreen::~FrontScreen() {
-  for (const TimerId id : timers_) menu_.engine().timers().cancel(id);
+  for (const TimerId id : timers_) menu_.services().engine.timers().cancel(id);
   destroy();
 }
 
@@ -85,7 +85,8 @@ SubSceneBase& FrontScreen::subScreen(const std::string& key) const {
 bool FrontScreen::switchTo(const std::string& key) {
   SubSceneBase& next = subScreen(key);
   if (switching_) {
-    menu_.log.vtprint("Switch to " + key + " dropped: another is under way", Channel::scene);
+    menu_.services().log.vtprint("Switch to " + key + " dropped: another is under way",
+                                 Channel::scene);
     return false;
   }
   switching_ = true;
@@ -94,7 +95,7 @@ bool FrontScreen::switchTo(const std::string& key) {
   currentKey_ = key;
   // A dialog still open over the old sub-screen (a switch from an app link) closes first: its
   // screen goes, and the new one installs its own back key.
-  SceneManager& scenes = menu_.engine().scenes();
+  SceneManager& scenes = menu_.services().engine.scenes();
   if (scenes.overlay()) scenes.hideOverlay();
   std::weak_ptr<char> alive = life_.watch();
   SubSceneBase* nextScreen = &next;
@@ -117,7 +118,7 @@ bool FrontScreen::switchTo(const std::string& key) {
 }
 
 void FrontScreen::later(double ms, std::function<void()> fn) {
-  Timers& timers = menu_.engine().timers();
+  Timers& timers = menu_.services().engine.timers();
   std::erase_if(timers_, [&timers](TimerId id) { return !timers.pending(id); });
   timers_.push_back(timers.after(ms, std::move(fn)));
 }

@@ -29,9 +29,9 @@ class BrowserScene : public Scene {
     const auto* params = std::any_cast<BrowserParams>(&event.params);
     if (params == nullptr) fatal("Instruction scene " + name_ + " needs its parameters.");
     params_ = *params;
-    SceneManager& scenes = browser_.ui().engine.scenes();
+    SceneManager& scenes = browser_.ui().services.engine.scenes();
     cameFrom_ = scenes.previous();
-    cameListener_ = browser_.ui().globals.storeBackKeyFunc;
+    cameListener_ = browser_.ui().services.globals.storeBackKeyFunc;
 
     event.view.insert(browser_.menuScreen(params_.title, [this] { back(); }));
     walk(event.view);
@@ -39,7 +39,7 @@ class BrowserScene : public Scene {
 
   void show(SceneEvent& event) override {
     if (event.phase != ScenePhase::Did) return;
-    setBackKey(browser_.ui().globals, delayedBackKey());
+    setBackKey(browser_.ui().services.globals, delayedBackKey());
   }
 
   void destroy(SceneEvent&) override { browser_.SCENE_TABLE.erase(name_); }
@@ -49,16 +49,16 @@ class BrowserScene : public Scene {
   void back() {
     const WidgetContext& ui = browser_.ui();
     if (cameFrom_ && browser_.SCENE_TABLE.contains(*cameFrom_)) {
-      setBackKey(ui.globals, cameListener_.value_or(KeyListener{}));
-      ui.engine.scenes().go(*cameFrom_,
-                            {.effect = SceneEffect::Fade, .time = constants::SCENE_FADE_TIME});
+      setBackKey(ui.services.globals, cameListener_.value_or(KeyListener{}));
+      ui.services.engine.scenes().go(
+          *cameFrom_, {.effect = SceneEffect::Fade, .time = constants::SCENE_FADE_TIME});
     } else {
-      ui.engine.scenes().go(params_.mainMenu);
+      ui.services.engine.scenes().go(params_.mainMenu);
     }
   }
 
   void walk(Group& view) {
-    const Scaling& l = browser_.ui().layout;
+    const Scaling& l = browser_.ui().services.layout;
     const double margin = l.LOCAL_INSTRUCTION_EXIT_SPACE_X;
     double y = 1.5 * l.LOCAL_INSTRUCTION_HEADER;
     for (const std::string& entry : browser_.files().readDir(params_.dir)) {
@@ -81,7 +81,7 @@ class BrowserScene : public Scene {
   // On the back key's release, one level up BACK_KEY_DELAY ms later, if the scene still exists.
   KeyListener delayedBackKey() {
     std::weak_ptr<int> alive = alive_;
-    Timers& timers = browser_.ui().engine.timers();
+    Timers& timers = browser_.ui().services.engine.timers();
     return [this, alive, &timers](const KeyInput& key) {
       if (key.keyName != kBackKey || key.phase != "up") return false;
       timers.after(constants::BACK_KEY_DELAY, [this, alive] {
@@ -102,8 +102,8 @@ class BrowserScene : public Scene {
 }  // namespace
 
 void InstructionBrowser::mkScene(const std::string& name) {
-  ui_.engine.scenes().add(name,
-                          [this, name] { return std::make_unique<BrowserScene>(*this, name); });
+  ui_.services.engine.scenes().add(
+      name, [this, name] { return std::make_unique<BrowserScene>(*this, name); });
 }
 
 void InstructionBrowser::goTo(const std::string& name, BrowserParams params) {
@@ -111,9 +111,9 @@ void InstructionBrowser::goTo(const std::string& name, BrowserParams params) {
     mkScene(name);
     SCENE_TABLE.insert(name);
   }
-  ui_.engine.scenes().go(name, {.effect = SceneEffect::Fade,
-                                .time = constants::SCENE_FADE_TIME,
-                                .params = std::move(params)});
+  ui_.services.engine.scenes().go(name, {.effect = SceneEffect::Fade,
+                                         .time = constants::SCENE_FADE_TIME,
+                                         .params = std::move(params)});
 }
 
 void InstructionBrowser::openInstructions(const std::string& mainMenu) {
@@ -122,16 +122,16 @@ void InstructionBrowser::openInstructions(const std::string& mainMenu) {
 
 std::unique_ptr<Group> InstructionBrowser::menuScreen(std::string_view title,
                                                       std::function<void()> exitAction) {
-  const Scaling& l = ui_.layout;
+  const Scaling& l = ui_.services.layout;
   const double band = l.LOCAL_INSTRUCTION_HEADER;
   const double margin = l.LOCAL_INSTRUCTION_EXIT_SPACE_X;
   auto header = std::make_unique<Group>();
-  mkBack(ui_.engine.mapping(), l, *header);
+  mkBack(ui_.services.engine.mapping(), l, *header);
 
-  Rect& strip = header->add<Rect>(ui_.engine.mapping().windowWidth, band);
+  Rect& strip = header->add<Rect>(ui_.services.engine.mapping().windowWidth, band);
   strip.anchorY = 0;
   strip.x = l.LOCAL_WIDTH / 2;
-  coverWindow(strip, ui_.engine.mapping(), {.margin = 0, .height = false});
+  coverWindow(strip, ui_.services.engine.mapping(), {.margin = 0, .height = false});
   strip.fill = {0, 0, 0, 0.1};
 
   Image& exit = ui_.gsi.getImage("exit_icon", l.LOCAL_EXIT_W, l.LOCAL_EXIT_H, *header);
@@ -166,7 +166,7 @@ std::unique_ptr<Group> InstructionBrowser::menuItem(std::string_view label,
   box.onTap([ui, highlight, action = std::move(action)](const TapEvent&) {
     ui->playSound("button");
     if (Rect* b = highlight.get()) b->alpha = 0.2;
-    ui->engine.timers().after(100, [highlight, action] {
+    ui->services.engine.timers().after(100, [highlight, action] {
       Rect* b = highlight.get();
       if (b == nullptr) return;
       b->alpha = 0.1;
@@ -179,14 +179,15 @@ std::unique_ptr<Group> InstructionBrowser::menuItem(std::string_view label,
 
 std::unique_ptr<ScrollView> InstructionBrowser::scrollView(std::string_view pageText,
                                                            std::string_view path) {
-  const Scaling& l = ui_.layout;
+  const Scaling& l = ui_.services.layout;
   const double band = l.LOCAL_INSTRUCTION_HEADER;
   const double margin = l.LOCAL_INSTRUCTION_EXIT_SPACE_X;
-  log_.vtprint("page " + std::string(path), Channel::inst);
+  ui_.services.log.vtprint("page " + std::string(path), Channel::inst);
   // Sized in content units, the screen below the header band: a view sized in device pixels
   // would reach far past the screen on a dense display.
-  auto view = std::make_unique<ScrollView>(ui_.engine.input(), ui_.engine.transitions(),
-                                           l.LOCAL_WIDTH, l.LOCAL_HEIGHT - band);
+  auto view =
+      std::make_unique<ScrollView>(ui_.services.engine.input(), ui_.services.engine.transitions(),
+                                   l.LOCAL_WIDTH, l.LOCAL_HEIGHT - band);
   view->x = 0;
   view->y = band;
   view->setContentHeight(l.LOCAL_HEIGHT);
@@ -208,11 +209,11 @@ std::unique_ptr<ScrollView> InstructionBrowser::scrollView(std::string_view page
       }
       case PageLine::Kind::SYSTEMOPEN: {
         const WidgetContext* ui = &ui_;
-        const DebugLog* log = &log_;
+        const DebugLog* log = &ui_.services.log;
         content.insert(menuItem(
             line.label,
             [ui, log, address = line.text] {
-              if (!ui->engine.system().openUrl(address)) {
+              if (!ui->services.engine.system().openUrl(address)) {
                 log->vtprint("cannot open " + address, Channel::inst);
               }
             },

@@ -31,8 +31,7 @@ struct BrowserParams {
 
 class InstructionBrowser {
  public:
-  InstructionBrowser(const WidgetContext& ui, const Files& files, const DebugLog& log)
-      : ui_(ui), files_(files), log_(log) {}
+  explicit InstructionBrowser(const WidgetContext& ui) : ui_(ui) {}
   InstructionBrowser(const InstructionBrowser&) = delete;
   InstructionBrowser& operator=(const InstructionBrowser&) = delete;
 
@@ -57,12 +56,10 @@ class InstructionBrowser {
   void goTo(const std::string& name, BrowserParams params);
 
   const WidgetContext& ui() const { return ui_; }
-  const Files& files() const { return files_; }
+  const Files& files() const { return ui_.services.files; }
 
  private:
   const WidgetContext& ui_;
-  const Files& files_;
-  const DebugLog& log_;
 };
 
 }  // namespace vt

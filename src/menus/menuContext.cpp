@@ -6,20 +6,15 @@
 
 namespace vt {
 
-SettingsStore& MenuContext::settings() const {
-  if (!ui.globals.settings) fatal("The settings store is not open.");
-  return *ui.globals.settings;
+InstructionBrowser& MenuContext::instructions() const {
+  if (!ui.services.globals.instructions) fatal("The instruction browser is not made.");
+  return *ui.services.globals.instructions;
 }
 
-SettingsStore& MenuContext::fbdata() const {
-  if (!ui.globals.fbdata) fatal("The social-profile store is not open.");
-  return *ui.globals.fbdata;
-}
-
-bool showMenuOverlay(const MenuContext& menu, const std::string& name, std::any params) {
-  SceneManager& scenes = menu.engine().scenes();
+bool showMenuOverlay(const Services& services, const std::string& name, std::any params) {
+  SceneManager& scenes = services.engine.scenes();
   if (scenes.overlay()) {
-    menu.log.vtprint("Overlay " + name + " dropped: another is open", Channel::scene);
+    services.log.vtprint("Overlay " + name + " dropped: another is open", Channel::scene);
     return false;
   }
   scenes.showOverlay(
@@ -27,12 +22,12 @@ bool showMenuOverlay(const MenuContext& menu, const std::string& name, std::any 
   return true;
 }
 
-bool showMenuDialog(const MenuContext& menu, PopupParams params) {
-  return showMenuOverlay(menu, kPopupDialog, std::move(params));
+bool showMenuDialog(const Services& services, PopupParams params) {
+  return showMenuOverlay(services, kPopupDialog, std::move(params));
 }
 
-void hideMenuOverlay(const MenuContext& menu) {
-  menu.engine().scenes().hideOverlay(SceneEffect::Fade, constants::SCENE_FADE_TIME);
+void hideMenuOverlay(const Services& services) {
+  services.engine.scenes().hideOverlay(SceneEffect::Fade, constants::SCENE_FADE_TIME);
 }
 
 }  // namespace vt

@@ -1,22 +1,16 @@
 #pragma once
-// What the menu screens read, draw with and call out to: the shared widgets, the files, the
-// level catalogue and progress store, the event log, the instruction browser and the
-// particles, plus the seams that other parts of the game fill (interstitial ads, the social
-// network). One per app; the menu
-// scene and every sub-screen keep a reference to it.
+// What the menu screens call out to beside the shared widgets and the services: the app links and
+// the seams that other parts of the game fill (interstitial ads, the social network). The
+// instruction browser and the particles are the registry's. One per app; the menu scene and
+// every sub-screen keep a reference to it.
 
 #include <any>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/particle_kit.h"
 #include "foundation/appLinks.h"
-#include "foundation/dbug.h"
-#include "foundation/eventLog.h"
-#include "foundation/files.h"
-#include "foundation/scheduler.h"
 #include "graphics/popupDialog.h"
 #include "graphics/widgetContext.h"
 #include "menus/instructionBrowser.h"
@@ -36,16 +30,8 @@ struct SocialHooks {
 
 struct MenuContext {
   const WidgetContext& ui;
-  const Files& files;
-  const DebugLog& log;
-  const StaticLevelGameData& catalogue;
-  DynamicLevelGameData& progress;
-  EventLog& events;
-  Scheduler& scheduler;
-  InstructionBrowser& instructions;
-  ParticleKit* particles = nullptr;  // the start-up particle types; nothing draws none
-  AppLinks* links = nullptr;         // consumes a pending app link when the menu is made
-  InterstitialAds* ads = nullptr;    // the advert plug-in; none counts as "no advert loaded"
+  AppLinks* links = nullptr;       // consumes a pending app link when the menu is made
+  InterstitialAds* ads = nullptr;  // the advert plug-in; none counts as "no advert loaded"
   SocialHooks social{};
   // The social-network functions and plug-in behind FACEBOOK and PEEKS; without them LOGIN,
   // LOGOUT, INVITE FRIENDS and SHOUT OUT do only what needs no network.
@@ -54,21 +40,19 @@ struct MenuContext {
   // Drops every network request and plug-in callback still under way (factory reset).
   std::function<void()> cancelRequests{};
 
-  Engine& engine() const { return ui.engine; }
-  Globals& globals() const { return ui.globals; }
-  const Scaling& layout() const { return ui.layout; }
-  // The settings store of the registry; its absence is a programming error.
-  SettingsStore& settings() const;
-  SettingsStore& fbdata() const;
-  std::int64_t nowSeconds() const { return ui.engine.wallClock().nowSeconds(); }
+  const Services& services() const { return ui.services; }
+  // The registry's start-up particle types; nothing draws none.
+  ParticleKit* particles() const { return ui.services.globals.Particles.get(); }
+  // The registry's instruction browser; its absence is a programming error.
+  InstructionBrowser& instructions() const;
 };
 
 // Shows a modal overlay at once (a fade of 0 ms) unless one is already open or closing; a
 // second dialog asked for meanwhile is dropped. True when it was shown.
-bool showMenuOverlay(const MenuContext& menu, const std::string& name, std::any params);
+bool showMenuOverlay(const Services& services, const std::string& name, std::any params);
 // Shows the general dialog the same way.
-bool showMenuDialog(const MenuContext& menu, PopupParams params);
+bool showMenuDialog(const Services& services, PopupParams params);
 // Hides the overlay with a fade of SCENE_FADE_TIME.
-void hideMenuOverlay(const MenuContext& menu);
+void hideMenuOverlay(const Services& services);
 
 }  // namespace vt

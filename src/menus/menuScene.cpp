@@ -30,8 +30,8 @@ int greenTileRotation(int draw) {
 
 void addMenuScene(SceneManager& scenes, const MenuContext& menu) {
   scenes.add(kMenuScene, [&menu] { return std::make_unique<MenuScene>(menu); });
-  addPopupVoice(scenes, menu);
-  addPopupVolume(scenes, menu);
+  addPopupVoice(scenes, menu.ui);
+  addPopupVolume(scenes, menu.ui);
   addEmptyScene(scenes, menu);
   if (!scenes.has(kPopupDialog)) addPopupDialog(scenes, menu.ui);
   if (!scenes.has(kPopupDialogGA)) addPopupDialogGA(scenes, menu.ui);
@@ -39,7 +39,7 @@ void addMenuScene(SceneManager& scenes, const MenuContext& menu) {
 
 std::string menuStartKey(const MenuContext& menu) {
   std::string key = "MENU";
-  SettingsStore& fbdata = menu.fbdata();
+  SettingsStore& fbdata = menu.services().fbdata();
   if (fbdata.sRead("LOGGED_IN").toText() == "N") {
     const bool loginExists = fbdata.sRead("LOGIN_EXISTS").toText() != "N";
     const bool asked = fbdata.sRead("HAVE_BEEN_ASKED").toText() != "N";
@@ -51,7 +51,7 @@ std::string menuStartKey(const MenuContext& menu) {
       menu.social.silentLogin();
     }
   }
-  if (menu.globals().fscreenUnloaded) key = *menu.globals().fscreenUnloaded;
+  if (menu.services().globals.fscreenUnloaded) key = *menu.services().globals.fscreenUnloaded;
   return key;
 }
 
@@ -72,14 +72,15 @@ AppLinkRouting menuLinkRouting(SceneManager& scenes, Globals& globals) {
 
 MenuScene::~MenuScene() {
   stopListening();
-  if (menu_.globals().fscreen == front_.get()) menu_.globals().fscreen = nullptr;
+  if (menu_.services().globals.fscreen == front_.get()) menu_.services().globals.fscreen = nullptr;
 }
 
 void MenuScene::create(SceneEvent& event) {
-  Globals& globals = menu_.globals();
-  mkBack(menu_.engine().mapping(), menu_.layout(), event.view);
+  Globals& globals = menu_.services().globals;
+  mkBack(menu_.services().engine.mapping(), menu_.services().layout, event.view);
   makeBackground(event.view);
-  setDevVol(menu_.engine().audio(), storedVolume(menu_.settings()), constants::MAXVOLUME);
+  setDevVol(menu_.services().engine.audio(), storedVolume(menu_.services().settings()),
+            constants::MAXVOLUME);
 
   std::string startKey = menuStartKey(menu_);
   globals.menuCreated = kMenuScene;
@@ -95,15 +96,17 @@ void MenuScene::create(SceneEvent& event) {
 }
 
 void MenuScene::makeBackground(Group& view) {
-  ParticleKit* kit = menu_.particles;
+  ParticleKit* kit = menu_.particles();
   if (kit == nullptr) return;
-  const Scaling& l = menu_.layout();
-  const ContentMapping& screen = menu_.engine().mapping();
+  const Scaling& l = menu_.services().layout;
+  const ContentMapping& screen = menu_.services().engine.mapping();
   const double ox = -screen.offsetX / screen.scale;
   const double oy = -screen.offsetY / screen.scale;
   const double emitterY = l.LOCAL_HEIGHT - oy + 0.1 * l.LOCAL_HEIGHT;
-  const std::string firstPicture =
-      menu_.files.pathFor("images/G_A.png", Base::resource).value_or("images/G_A.png").string();
+  const std::string firstPicture = menu_.services()
+                                       .files.pathFor("images/G_A.png", Base::resource)
+                                       .value_or("images/G_A.png")
+                                       .string();
   for (int i = 0; i < kGreenTileTypes; ++i) {
     ParticleType type;
     type.picture = firstPicture;
@@ -136,26 +139,26 @@ void MenuScene::makeBackground(Group& view) {
 }
 
 void MenuScene::listen() {
-  if (menu_.particles == nullptr || frame_) return;
-  frame_ = menu_.engine().timers().onFrame([this](double) { onFrame(); });
-  menu_.globals().GreenTilesEnterFrame = true;
+  if (menu_.particles() == nullptr || frame_) return;
+  frame_ = menu_.services().engine.timers().onFrame([this](double) { onFrame(); });
+  menu_.services().globals.GreenTilesEnterFrame = true;
 }
 
 void MenuScene::stopListening() {
   if (!frame_) return;
-  menu_.engine().timers().removeFrameListener(*frame_);
+  menu_.services().engine.timers().removeFrameListener(*frame_);
   frame_.reset();
-  menu_.globals().GreenTilesEnterFrame = false;
+  menu_.services().globals.GreenTilesEnterFrame = false;
 }
 
 void MenuScene::onFrame() {
-  ParticleKit& kit = *menu_.particles;
-  Random& random = menu_.engine().random();
+  ParticleKit& kit = *menu_.particles();
+  Random& random = menu_.services().engine.random();
   for (int i = 0; i < kGreenTileTypes; ++i) {
     ParticleType& type = kit.type(greenTileType(i));
     const char letter = static_cast<char>('A' + random.between(0, 25));
     const std::string name = std::string(constants::IMAGES_DIR) + "G_" + letter + ".png";
-    type.picture = menu_.files.pathFor(name, Base::resource).value_or(name).string();
+    type.picture = menu_.services().files.pathFor(name, Base::resource).value_or(name).string();
     type.rotationStart = greenTileRotation(random.upTo(359));
   }
   kit.update();
@@ -165,7 +168,7 @@ void MenuScene::show(SceneEvent& event) {
   if (event.phase != ScenePhase::Will) return;
   listen();
   if (front_) front_->fadein();
-  if (menu_.particles != nullptr) menu_.particles->wake();
+  if (menu_.particles() != nullptr) menu_.particles()->wake();
 }
 
 void MenuScene::hide(SceneEvent& event) {
@@ -174,18 +177,18 @@ void MenuScene::hide(SceneEvent& event) {
   // same fade as a way back to the menu, say), they go with the menu. Those that left by the
   // usual way are out already.
   if (front_) front_->fadeout();
-  if (menu_.particles != nullptr) menu_.particles->freeze();
+  if (menu_.particles() != nullptr) menu_.particles()->freeze();
   stopListening();
 }
 
 void MenuScene::destroy(SceneEvent&) {
   stopListening();
-  if (ParticleKit* kit = menu_.particles) {
+  if (ParticleKit* kit = menu_.particles()) {
     kit->stop(kGreenTilesEmitter);
     kit->remove(kGreenTilesEmitter);
     kit->cleanUp();
   }
-  Globals& globals = menu_.globals();
+  Globals& globals = menu_.services().globals;
   if (front_) {
     globals.fscreenUnloaded = front_->getCurrentKey();
     front_->off();
@@ -197,7 +200,7 @@ void MenuScene::destroy(SceneEvent&) {
 
 bool MenuScene::goInstructions() {
   if (front_) front_->fadeout();
-  menu_.instructions.openInstructions(kMenuScene);
+  menu_.instructions().openInstructions(kMenuScene);
   return true;
 }
 

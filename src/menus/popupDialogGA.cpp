@@ -18,7 +18,7 @@ class PopupDialogGA : public DialogScene<PopupGAParams> {
 
  private:
   void build(Group& view, const PopupGAParams& p) override {
-    const Scaling& l = ui_.layout;
+    const Scaling& l = ui_.services.layout;
     const double T = l.LOCAL_TILE_H;
     const double centreX = l.LOCAL_WIDTH / 2;
 
@@ -49,8 +49,8 @@ class PopupDialogGA : public DialogScene<PopupGAParams> {
       view.insert(std::move(blocks[i]));
     }
 
-    answer_ = DialogAnswer::open(ui_.globals);
-    answer_->installBackKey(ui_.engine.timers(), p.noFunc ? p.noFunc : p.okFunc);
+    answer_ = DialogAnswer::open(ui_.services.globals);
+    answer_->installBackKey(ui_.services.engine.timers(), p.noFunc ? p.noFunc : p.okFunc);
     if (p.okFunc) {
       Group& ok = view.insert(
           subMenuItem(ui_, "OK", answer_->action(p.okFunc), centreX, top + H - 1.2 * T));

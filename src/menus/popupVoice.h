@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/scenes.h"
-#include "menus/menuContext.h"
+#include "graphics/widgetContext.h"
 
 namespace vt {
 
@@ -15,6 +15,6 @@ struct VoiceParams {
   std::function<void()> closeFunc;  // must hide the overlay
 };
 
-void addPopupVoice(SceneManager& scenes, const MenuContext& menu);
+void addPopupVoice(SceneManager& scenes, const WidgetContext& ui);
 
 }  // namespace vt

@@ -16,54 +16,55 @@ namespace {
 
 class PopupVolume : public DialogScene<VolumeParams> {
  public:
-  explicit PopupVolume(const MenuContext& menu) : DialogScene(kPopupVolume), menu_(menu) {}
+  explicit PopupVolume(const WidgetContext& ui) : DialogScene(kPopupVolume), ui_(ui) {}
 
  private:
   void build(Group& view, const VolumeParams& p) override {
-    const Scaling& l = menu_.layout();
+    const Scaling& l = ui_.services.layout;
     const double TW = l.LOCAL_TILE_W;
-    value_ = storedVolume(menu_.settings());
+    value_ = storedVolume(ui_.services.settings());
 
     const double top = l.LOCAL_HEIGHT / 5;
     const double height = l.LOCAL_HEIGHT * 2 / 5;
-    dialogBand(menu_, view, top, height);
+    dialogBand(ui_.services.engine, ui_.services.layout, view, top, height);
     const double centreX = l.LOCAL_WIDTH / 2;
     const double valueY = top + height / 3;
 
-    const MenuContext* menu = &menu_;
-    std::function<void()> cancel = [menu, callback = p.cancelFunc] {
-      setDevVol(menu->engine().audio(), storedVolume(menu->settings()), constants::MAXVOLUME);
+    const WidgetContext* ui = &ui_;
+    std::function<void()> cancel = [ui, callback = p.cancelFunc] {
+      setDevVol(ui->services.engine.audio(), storedVolume(ui->services.settings()),
+                constants::MAXVOLUME);
       if (callback) callback();
     };
-    answer_ = DialogAnswer::open(menu_.globals());
-    answer_->installBackKey(menu_.engine().timers(), cancel);
+    answer_ = DialogAnswer::open(ui_.services.globals);
+    answer_->installBackKey(ui_.services.engine.timers(), cancel);
 
-    auto shown = menu_.ui.text.largeMenuText(std::to_string(value_), centreX, valueY);
+    auto shown = ui_.text.largeMenuText(std::to_string(value_), centreX, valueY);
     shown->name = "value";
     valueText_ = shown->refAs<BitmapText>();
     view.insert(std::move(shown));
     Group& minus = view.insert(subMenuItem(
-        menu_.ui, "-", [this] { change(-1); }, centreX - 1.5 * TW, valueY));
+        ui_, "-", [this] { change(-1); }, centreX - 1.5 * TW, valueY));
     minus.name = std::string("-");
     Group& plus = view.insert(subMenuItem(
-        menu_.ui, "+", [this] { change(+1); }, centreX + 1.5 * TW, valueY));
+        ui_, "+", [this] { change(+1); }, centreX + 1.5 * TW, valueY));
     plus.name = std::string("+");
 
     const double y = valueY + height / 3;
     std::shared_ptr<DialogAnswer> answer = answer_;
     auto cancelButton =
-        subMenuItem(menu_.ui, "CANCEL", answer->action(cancel), l.LOCAL_WIDTH * 3 / 4, y);
+        subMenuItem(ui_, "CANCEL", answer->action(cancel), l.LOCAL_WIDTH * 3 / 4, y);
     cancelButton->name = "CANCEL";
     answer->guardTap(menuItemBox(*cancelButton));
     const double cancelWidth = menuItemBox(*cancelButton).width;
-    Group& save = view.insert(
-        subMenuItem(menu_.ui, "SAVE", answer->action([this, menu, callback = p.saveFunc] {
+    Group& save =
+        view.insert(subMenuItem(ui_, "SAVE", answer->action([this, ui, callback = p.saveFunc] {
           const int value = value_;
-          menu->settings().sWrite("VOLUME", value);
-          setDevVol(menu->engine().audio(), value, constants::MAXVOLUME);
+          ui->services.settings().sWrite("VOLUME", value);
+          setDevVol(ui->services.engine.audio(), value, constants::MAXVOLUME);
           if (callback) callback();
         }),
-                    l.LOCAL_WIDTH / 4, y, MenuItemOptions{.WIDTH = cancelWidth}));
+                                l.LOCAL_WIDTH / 4, y, MenuItemOptions{.WIDTH = cancelWidth}));
     save.name = "SAVE";
     answer->guardTap(menuItemBox(save));
     view.insert(std::move(cancelButton));
@@ -75,10 +76,10 @@ class PopupVolume : public DialogScene<VolumeParams> {
     if (next < 0 || next > constants::MAXVOLUME) return;
     value_ = next;
     if (BitmapText* text = valueText_.get()) text->setText(std::to_string(value_));
-    setDevVol(menu_.engine().audio(), value_, constants::MAXVOLUME);
+    setDevVol(ui_.services.engine.audio(), value_, constants::MAXVOLUME);
   }
 
-  const MenuContext& menu_;
+  const WidgetContext& ui_;
   int value_ = 0;
   Ref<BitmapText> valueText_;
   std::shared_ptr<DialogAnswer> answer_;
@@ -86,8 +87,8 @@ class PopupVolume : public DialogScene<VolumeParams> {
 
 }  // namespace
 
-void addPopupVolume(SceneManager& scenes, const MenuContext& menu) {
-  scenes.add(kPopupVolume, [&menu] { return std::make_unique<PopupVolume>(menu); });
+void addPopupVolume(SceneManager& scenes, const WidgetContext& ui) {
+  scenes.add(kPopupVolume, [&ui] { return std::make_unique<PopupVolume>(ui); });
 }
 
 }  // namespace vt

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/scenes.h"
-#include "menus/menuContext.h"
+#include "graphics/widgetContext.h"
 
 namespace vt {
 
@@ -17,6 +17,6 @@ struct VolumeParams {
   std::function<void()> cancelFunc;  // must hide the overlay
 };
 
-void addPopupVolume(SceneManager& scenes, const MenuContext& menu);
+void addPopupVolume(SceneManager& scenes, const WidgetContext& ui);
 
 }  // namespace vt

@@ -11,9 +11,9 @@
 
 namespace vt {
 
-void tapExample(SubSceneBase& screen, const MenuContext& menu, const ExampleData& example,
+void tapExample(SubSceneBase& screen, const WidgetContext& ui, const ExampleData& example,
                 const PeekBuild& build) {
-  SettingsStore& settings = menu.settings();
+  SettingsStore& settings = ui.services.settings();
   const PeekFacts facts{.tutorial = build.tutorial,
                         .openDoor = settings.sRead("OPEN_DOOR").toText() == "YES",
                         .hiscore = build.hiscore,
@@ -32,7 +32,7 @@ void tapExample(SubSceneBase& screen, const MenuContext& menu, const ExampleData
       // The count is written before the viewer opens, and only by the first YES of this
       // question: the dialog answers once, and `spent` keeps it so whatever comes after.
       auto spent = std::make_shared<bool>(false);
-      const MenuContext* m = &menu;
+      const Services* m = &ui.services;
       std::function<void()> close = screen.closeOverlay();
       std::function<void()> yes = [m, spent, close, path = example.path] {
         if (*spent) return;
@@ -41,11 +41,11 @@ void tapExample(SubSceneBase& screen, const MenuContext& menu, const ExampleData
         const int held = peeksHeld(store.sRead("EYES_COUNT"));
         store.sWrite("EYES_COUNT", held > 0 ? held - 1 : 0);
         // In place of the question: the viewer replaces the dialog's overlay at once.
-        m->engine().scenes().showOverlay(kExampleSolution,
-                                         {.modal = true,
-                                          .effect = SceneEffect::None,
-                                          .time = 0,
-                                          .params = ExampleSolutionParams{path, close}});
+        m->engine.scenes().showOverlay(kExampleSolution,
+                                       {.modal = true,
+                                        .effect = SceneEffect::None,
+                                        .time = 0,
+                                        .params = ExampleSolutionParams{path, close}});
       };
       screen.openDialog({.text = verdict.text, .image = "Y_eye", .yesFunc = yes, .noFunc = close});
       return;
@@ -61,7 +61,7 @@ namespace {
 struct GaManCallback {
   std::uint64_t id;
   SubSceneBase* screen;  // reached only while `current()` says the build still shows
-  const MenuContext* menu;
+  const WidgetContext* ui;
   GameKeys game;
   Ref<Group> row;
   std::function<bool()> current;
@@ -70,7 +70,7 @@ struct GaManCallback {
 };
 
 void GaManCallback::operator()() const {
-  Globals& globals = menu->globals();
+  Globals& globals = ui->services.globals;
   if (const auto* held = globals.gaManCallback.target<GaManCallback>(); held && held->id == id) {
     globals.gaManCallback = nullptr;
   }
@@ -81,9 +81,8 @@ void GaManCallback::operator()() const {
   const std::optional<PlayersStats> stats = checkPlayersStats(*globals.serverGameData, game);
   if (!stats) return;
 
-  const WidgetContext& ui = menu->ui;
-  const double TW = ui.layout.LOCAL_TILE_W;
-  const double T = ui.layout.LOCAL_TILE_H;
+  const double TW = ui->services.layout.LOCAL_TILE_W;
+  const double T = ui->services.layout.LOCAL_TILE_H;
   // The placeholder's square and icon go; the statistics icon takes their place.
   double x = 0;
   double y = 0;
@@ -92,11 +91,11 @@ void GaManCallback::operator()() const {
     y = group->child(0).y;
   }
   while (group->numChildren() > 0) group->remove(group->child(0));
-  Image& icon = ui.gsi.getImage("40_vtr3", TW, T, *group);
+  Image& icon = ui->gsi.getImage("40_vtr3", TW, T, *group);
   icon.x = x;
   icon.y = y;
   icon.name = "statistics icon";
-  auto percent = ui.text.mediumText(std::to_string(stats->completionPercent) + "%", 0, y);
+  auto percent = ui->text.mediumText(std::to_string(stats->completionPercent) + "%", 0, y);
   percent->x = x + 0.7 * TW + percent->width() / 2;
   percent->name = "completion percent";
   group->insert(std::move(percent));
@@ -108,9 +107,9 @@ void GaManCallback::operator()() const {
   area.name = "statistics area";
   // The area lies in the screen's own content, so the screen is there whenever it is tapped.
   SubSceneBase* target = screen;
-  const MenuContext* m = menu;
+  const WidgetContext* m = ui;
   area.onTap([target, m, stats = *stats](const TapEvent&) {
-    m->ui.playSound("button");
+    m->playSound("button");
     target->openOverlay(kPopupDialogGA, PopupGAParams{.headText = stats.headText(),
                                                       .compText = stats.compText(),
                                                       .gsText = stats.gsText(),
@@ -121,10 +120,10 @@ void GaManCallback::operator()() const {
 
 }  // namespace
 
-std::function<void()> turnOnGaMan(SubSceneBase& screen, const MenuContext& menu, GameKeys game,
+std::function<void()> turnOnGaMan(SubSceneBase& screen, const WidgetContext& ui, GameKeys game,
                                   Ref<Group> row, std::function<bool()> current) {
   static std::uint64_t made = 0;
-  return GaManCallback{++made, &screen, &menu, std::move(game), std::move(row), std::move(current)};
+  return GaManCallback{++made, &screen, &ui, std::move(game), std::move(row), std::move(current)};
 }
 
 }  // namespace vt

@@ -9,8 +9,8 @@
 
 #include "engine/ref.h"
 #include "game/popupExampleSolution.h"
+#include "graphics/widgetContext.h"
 #include "menus/_subSceneBase.h"
-#include "menus/menuContext.h"
 #include "menus/playersStats.h"
 #include "model/staticLevelGameData.h"
 
@@ -24,13 +24,13 @@ struct PeekBuild {
 };
 
 // The action of one example button of `screen`.
-void tapExample(SubSceneBase& screen, const MenuContext& menu, const ExampleData& example,
+void tapExample(SubSceneBase& screen, const WidgetContext& ui, const ExampleData& example,
                 const PeekBuild& build);
 
 // The statistics callback of one build of the pre-game screen, for gaManCallback: it runs once,
 // clears gaManCallback when that still holds it, and fills `row` only when the reply names
 // this build's game, its numbers make sense and `current()` says the build still shows.
-std::function<void()> turnOnGaMan(SubSceneBase& screen, const MenuContext& menu, GameKeys game,
+std::function<void()> turnOnGaMan(SubSceneBase& screen, const WidgetContext& ui, GameKeys game,
                                   Ref<Group> row, std::function<bool()> current);
 
 }  // namespace vt

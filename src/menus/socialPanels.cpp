@@ -17,7 +17,7 @@ std::unique_ptr<Group> SocialPanel::reRender() {
   if (Group* old = group_.get()) old->removeSelf();
   auto group = std::make_unique<Group>();
   group->name = "panel";
-  const double centreX = menu_.layout().LOCAL_WIDTH / 2;
+  const double centreX = ui_.services.layout.LOCAL_WIDTH / 2;
   Rect& box = menuBox(*group, width_, height_);
   box.x = centreX;
   box.y = centreY_;
@@ -28,24 +28,24 @@ std::unique_ptr<Group> SocialPanel::reRender() {
 }
 
 SubFbProfile::~SubFbProfile() {
-  if (!loadedPicture_.empty()) menu_.engine().pictures().forget(loadedPicture_);
+  if (!loadedPicture_.empty()) ui_.services.engine.pictures().forget(loadedPicture_);
 }
 
 void SubFbProfile::fill(Group& group, double pictureY, double textY) {
-  SettingsStore& fbdata = menu_.fbdata();
+  SettingsStore& fbdata = ui_.services.fbdata();
   const bool loggedIn = fbdata.sRead("LOGGED_IN").toText() == "Y";
-  const double centreX = menu_.layout().LOCAL_WIDTH / 2;
+  const double centreX = ui_.services.layout.LOCAL_WIDTH / 2;
 
   // The downloaded picture is read afresh each time: a new log-in may have replaced the file.
   if (!loadedPicture_.empty()) {
-    menu_.engine().pictures().forget(loadedPicture_);
+    ui_.services.engine.pictures().forget(loadedPicture_);
     loadedPicture_.clear();
   }
   std::optional<Picture> picture;
   if (loggedIn && fbdata.sRead("PICTURE").toText() == "Y" &&
-      menu_.files.fileExists(constants::FB_PIC_FILE, Base::documents)) {
-    if (const auto path = menu_.files.pathFor(constants::FB_PIC_FILE, Base::documents)) {
-      picture = menu_.engine().pictures().load(path->string());
+      ui_.services.files.fileExists(constants::FB_PIC_FILE, Base::documents)) {
+    if (const auto path = ui_.services.files.pathFor(constants::FB_PIC_FILE, Base::documents)) {
+      picture = ui_.services.engine.pictures().load(path->string());
       if (picture) loadedPicture_ = path->string();
     }
   }
@@ -55,27 +55,27 @@ void SubFbProfile::fill(Group& group, double pictureY, double textY) {
     image.y = pictureY;
     image.name = "profile picture";
   } else {
-    Image& tile = menu_.ui.gsi.getImage("Y_question", kPictureSize, kPictureSize, group);
+    Image& tile = ui_.gsi.getImage("Y_question", kPictureSize, kPictureSize, group);
     tile.x = centreX;
     tile.y = pictureY;
     tile.name = "question tile";
   }
 
-  auto text =
-      loggedIn ? menu_.ui.text.mediumText(fbdata.sRead("NAME").toText(), centreX, textY)
-               : menu_.ui.text.smallMenuText("LOG IN TO FACEBOOK FOR FREE STUFF", centreX, textY);
+  auto text = loggedIn
+                  ? ui_.text.mediumText(fbdata.sRead("NAME").toText(), centreX, textY)
+                  : ui_.text.smallMenuText("LOG IN TO FACEBOOK FOR FREE STUFF", centreX, textY);
   text->name = "profile text";
   group.insert(std::move(text));
 }
 
 void SubRecEyes::fill(Group& group, double pictureY, double textY) {
-  const double centreX = menu_.layout().LOCAL_WIDTH / 2;
-  Image& eye = menu_.ui.gsi.getImage("Y_eye", kPictureSize, kPictureSize, group);
+  const double centreX = ui_.services.layout.LOCAL_WIDTH / 2;
+  Image& eye = ui_.gsi.getImage("Y_eye", kPictureSize, kPictureSize, group);
   eye.x = centreX;
   eye.y = pictureY;
   eye.name = "eye tile";
-  auto count = menu_.ui.text.mediumText(
-      std::to_string(peeksHeld(menu_.settings().sRead("EYES_COUNT"))), centreX, textY);
+  auto count = ui_.text.mediumText(
+      std::to_string(peeksHeld(ui_.services.settings().sRead("EYES_COUNT"))), centreX, textY);
   count->name = "peeks text";
   group.insert(std::move(count));
 }

@@ -10,14 +10,14 @@
 
 #include "engine/display.h"
 #include "engine/ref.h"
-#include "menus/menuContext.h"
+#include "graphics/widgetContext.h"
 
 namespace vt {
 
 class SocialPanel {
  public:
-  SocialPanel(const MenuContext& menu, double centreY, double width, double height)
-      : menu_(menu), centreY_(centreY), width_(width), height_(height) {}
+  SocialPanel(const WidgetContext& ui, double centreY, double width, double height)
+      : ui_(ui), centreY_(centreY), width_(width), height_(height) {}
   virtual ~SocialPanel() = default;
   SocialPanel(const SocialPanel&) = delete;
   SocialPanel& operator=(const SocialPanel&) = delete;
@@ -31,7 +31,7 @@ class SocialPanel {
  protected:
   // The picture and the line of this panel, centred across at these heights.
   virtual void fill(Group& group, double pictureY, double textY) = 0;
-  const MenuContext& menu_;
+  const WidgetContext& ui_;
 
  private:
   double centreY_;

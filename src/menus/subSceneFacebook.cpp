@@ -33,7 +33,8 @@ SocialLayout socialLayout(const Scaling& l) {
 
 void toMenuOnBackKey(const MenuContext& menu, FrontScreen& front) {
   const FrontScreen::Callback toMenu = front.func("MENU");
-  setBackKey(menu.globals(), backKeyAction(menu.scheduler, [toMenu] { toMenu(); }));
+  setBackKey(menu.services().globals,
+             backKeyAction(menu.services().scheduler, [toMenu] { toMenu(); }));
 }
 
 }  // namespace
@@ -49,9 +50,10 @@ bool shoutOutAllowed(const SettingValue& stamp, std::int64_t nowSeconds) {
 SubSceneFacebook::SubSceneFacebook(const MenuContext& menu, FrontScreen& front)
     : SubSceneBase(menu, &front),
       front_(front),
-      profile_(menu, socialLayout(menu.layout()).panelY, socialLayout(menu.layout()).panelWidth,
-               socialLayout(menu.layout()).panelHeight) {
-  const Scaling& l = menu.layout();
+      profile_(menu.ui, socialLayout(menu.services().layout).panelY,
+               socialLayout(menu.services().layout).panelWidth,
+               socialLayout(menu.services().layout).panelHeight) {
+  const Scaling& l = menu.services().layout;
   const SocialLayout at = socialLayout(l);
   Group& group = *getGroup();
   group.insert(subHeaderWord(menu.ui, l.LOCAL_FRONT_SPACER_Y, toChar("FACEBOOK")));
@@ -61,7 +63,7 @@ SubSceneFacebook::SubSceneFacebook(const MenuContext& menu, FrontScreen& front)
       {},
       {},
       [m] {
-        m->globals().FACEBOOK_REQUEST = "BASICFB";
+        m->services().globals.FACEBOOK_REQUEST = "BASICFB";
         if (m->fb != nullptr) m->fb->login();
       },
       [me] {
@@ -105,9 +107,10 @@ void SubSceneFacebook::logout() {
 SubSceneRecommend::SubSceneRecommend(const MenuContext& menu, FrontScreen& front)
     : SubSceneBase(menu, &front),
       front_(front),
-      eyes_(menu, socialLayout(menu.layout()).panelY, socialLayout(menu.layout()).panelWidth,
-            socialLayout(menu.layout()).panelHeight) {
-  const Scaling& l = menu.layout();
+      eyes_(menu.ui, socialLayout(menu.services().layout).panelY,
+            socialLayout(menu.services().layout).panelWidth,
+            socialLayout(menu.services().layout).panelHeight) {
+  const Scaling& l = menu.services().layout;
   const SocialLayout at = socialLayout(l);
   Group& group = *getGroup();
   group.insert(subHeaderWord(menu.ui, l.LOCAL_FRONT_SPACER_Y, toChar("PEEKS")));
@@ -143,17 +146,17 @@ void SubSceneRecommend::alert(const std::string& message) const {
 }
 
 void SubSceneRecommend::inviteFriends() {
-  SettingsStore& settings = menu_.settings();
+  SettingsStore& settings = menu_.services().settings();
   // The desktop simulator has no friends to ask: every press pays one peek.
-  if (menu_.engine().system().isSimulator()) {
+  if (menu_.services().engine.system().isSimulator()) {
     settings.sWrite("EYES_COUNT", peeksHeld(settings.sRead("EYES_COUNT")) + 1);
     redrawPeeks();
   }
-  if (menu_.fbdata().sRead("LOGGED_IN").toText() != "Y") {
+  if (menu_.services().fbdata().sRead("LOGGED_IN").toText() != "Y") {
     alert("Not logged into Facebook");
     return;
   }
-  Globals& globals = menu_.globals();
+  Globals& globals = menu_.services().globals;
   globals.FACEBOOK_REQUEST = "INVITE";
   // The social-network functions redraw the panel through this as each peek is paid; it does
   // nothing once this screen is gone.
@@ -167,15 +170,16 @@ void SubSceneRecommend::inviteFriends() {
 }
 
 void SubSceneRecommend::shoutOut() {
-  if (menu_.fbdata().sRead("LOGGED_IN").toText() != "Y") {
+  if (menu_.services().fbdata().sRead("LOGGED_IN").toText() != "Y") {
     alert("Not logged into Facebook");
     return;
   }
-  if (!shoutOutAllowed(menu_.settings().sRead("SHOUTOUT_TS"), menu_.nowSeconds())) {
+  if (!shoutOutAllowed(menu_.services().settings().sRead("SHOUTOUT_TS"),
+                       menu_.services().nowSeconds())) {
     alert("You recently did a shoutout, lets not go crazy, please wait a while");
     return;
   }
-  Globals& globals = menu_.globals();
+  Globals& globals = menu_.services().globals;
   Ref<SubSceneBase> me = self();
   globals.fbShoutOut = [me] {
     if (auto* screen = static_cast<SubSceneRecommend*>(me.get())) screen->redrawPeeks();

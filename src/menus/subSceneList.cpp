@@ -80,11 +80,11 @@ void SubSceneList::clear() {
 }
 
 double SubSceneList::addHeader(Group& content, double top) {
-  const double T = menu_.layout().LOCAL_TILE_H;
+  const double T = menu_.services().layout.LOCAL_TILE_H;
   std::vector<std::string> rows;
   if (kind_ == ListKind::Journeys) rows = {"JOURNEYS"};
   if (kind_ == ListKind::Levels) rows = {"LEVELS"};
-  if (kind_ == ListKind::Games) rows = toWords(levelDisplay(menu_.globals().currentLevel));
+  if (kind_ == ListKind::Games) rows = toWords(levelDisplay(menu_.services().globals.currentLevel));
   double y = top;
   for (const std::string& row : rows) {
     std::vector<std::string> letters = toChar(row);
@@ -97,13 +97,13 @@ double SubSceneList::addHeader(Group& content, double top) {
 }
 
 void SubSceneList::build() {
-  const Scaling& l = menu_.layout();
+  const Scaling& l = menu_.services().layout;
   const double T = l.LOCAL_TILE_H;
-  const ContentMapping& screen = menu_.engine().mapping();
+  const ContentMapping& screen = menu_.services().engine.mapping();
   const double screenTop = -screen.offsetY / screen.scale;
   const double screenBottom = (screen.windowHeight - screen.offsetY) / screen.scale;
   const double screenWidth = screen.windowWidth / screen.scale;
-  const Globals& globals = menu_.globals();
+  const Globals& globals = menu_.services().globals;
 
   Group& content = getGroup()->add<Group>();
   content.name = "svGroup";
@@ -122,8 +122,8 @@ void SubSceneList::build() {
   cells[0] = HeaderCell{"UP", action(front_.func(backTarget(kind_)))};
   if (kind_ != ListKind::Journeys) cells[3] = HeaderCell{"MENU", action(front_.func("MENU"))};
   if (kind_ == ListKind::Games) {
-    const LevelData& level =
-        menu_.catalogue.getJourneyLevelData(globals.currentJourney, globals.currentLevel);
+    const LevelData& level = menu_.services().catalogue().getJourneyLevelData(
+        globals.currentJourney, globals.currentLevel);
     if (level.quote) {
       cells[1] =
           HeaderCell{"Quote", [this, text = *level.quote] {
@@ -140,8 +140,9 @@ void SubSceneList::build() {
   SubMenuHeaderBar bar = subMenuHeaderBar(menu_.ui, l.LOCAL_WIDTH, y, cells);
   bar.group->name = "header bar";
 
-  auto scroll = std::make_unique<ScrollView>(menu_.engine().input(), menu_.engine().transitions(),
-                                             l.LOCAL_WIDTH, screenBottom + 1 - bar.y);
+  auto scroll = std::make_unique<ScrollView>(menu_.services().engine.input(),
+                                             menu_.services().engine.transitions(), l.LOCAL_WIDTH,
+                                             screenBottom + 1 - bar.y);
   scroll->anchorX = 0;
   scroll->anchorY = 0;
   scroll->x = 0;
@@ -162,24 +163,25 @@ void SubSceneList::build() {
   view.setContentHeight(next + T);
 
   const FrontScreen::Callback back = front_.func(backTarget(kind_));
-  setBackKey(menu_.globals(), backKeyAction(menu_.scheduler, [back] { back(); }));
+  setBackKey(menu_.services().globals,
+             backKeyAction(menu_.services().scheduler, [back] { back(); }));
   initialScroll();
 }
 
 void SubSceneList::addItems(Group& parent) {
-  const double T = menu_.layout().LOCAL_TILE_H;
-  const Globals& globals = menu_.globals();
+  const double T = menu_.services().layout.LOCAL_TILE_H;
+  const Globals& globals = menu_.services().globals;
   const std::string journey = globals.currentJourney;
   const std::string level = globals.currentLevel;
   switch (kind_) {
     case ListKind::Journeys:
-      keys_ = menu_.catalogue.getJourneys();
+      keys_ = menu_.services().catalogue().getJourneys();
       break;
     case ListKind::Levels:
-      keys_ = menu_.catalogue.getJourneyLevels(journey);
+      keys_ = menu_.services().catalogue().getJourneyLevels(journey);
       break;
     case ListKind::Games:
-      keys_ = menu_.catalogue.getJourneyLevelGames(journey, level);
+      keys_ = menu_.services().catalogue().getJourneyLevelGames(journey, level);
       break;
   }
   double top = 0.5 * T;
@@ -189,7 +191,8 @@ void SubSceneList::addItems(Group& parent) {
     if (kind_ == ListKind::Journeys) {
       Ref<SubSceneBase> me = self();
       item = std::make_unique<SubJourneyItem>(
-          menu_, parent, top, key, 10 * menu_.layout().LOCAL_TILE_W, action(front_.func("LEVELS")),
+          menu_.ui, parent, top, key, 10 * menu_.services().layout.LOCAL_TILE_W,
+          action(front_.func("LEVELS")),
           [me] {
             SubSceneBase* s = me.get();
             return s != nullptr && s->beginOverlay();
@@ -199,10 +202,10 @@ void SubSceneList::addItems(Group& parent) {
           },
           position);
     } else if (kind_ == ListKind::Levels) {
-      const std::string text =
-          levelDisplay(key) + " is locked. " + menu_.progress.readLevelDepnEnglish(journey, key);
+      const std::string text = levelDisplay(key) + " is locked. " +
+                               menu_.services().progress().readLevelDepnEnglish(journey, key);
       item = std::make_unique<SubLevelItem>(
-          menu_, parent, top, journey, key, action(front_.func("GAMES")), [this, text] {
+          menu_.ui, parent, top, journey, key, action(front_.func("GAMES")), [this, text] {
             openDialog({.text = text, .image = "Y_LOCK", .okFunc = closeOverlay()});
           });
     } else {
@@ -217,15 +220,17 @@ void SubSceneList::addItems(Group& parent) {
 }
 
 std::string SubSceneList::statusOf(std::size_t index) const {
-  const Globals& globals = menu_.globals();
+  const Globals& globals = menu_.services().globals;
   const std::string& key = keys_[index];
   switch (kind_) {
     case ListKind::Journeys:
-      return menu_.progress.getJourneyDetails(key).gstatus;
+      return menu_.services().progress().getJourneyDetails(key).gstatus;
     case ListKind::Levels:
-      return menu_.progress.getLevelDetails(globals.currentJourney, key).gstatus;
+      return menu_.services().progress().getLevelDetails(globals.currentJourney, key).gstatus;
     case ListKind::Games:
-      return menu_.progress.getGameDetails(globals.currentJourney, globals.currentLevel, key)
+      return menu_.services()
+          .progress()
+          .getGameDetails(globals.currentJourney, globals.currentLevel, key)
           .gstatus;
   }
   return {};
@@ -234,7 +239,7 @@ std::string SubSceneList::statusOf(std::size_t index) const {
 void SubSceneList::initialScroll() {
   ScrollView* view = scroll_.get();
   if (view == nullptr) return;
-  const double T = menu_.layout().LOCAL_TILE_H;
+  const double T = menu_.services().layout.LOCAL_TILE_H;
   std::optional<std::size_t> target;
   for (std::size_t i = 0; i < keys_.size(); ++i) {
     if (statusOf(i) == constants::GSTATUS.NONE) {
@@ -248,7 +253,7 @@ void SubSceneList::initialScroll() {
   if (*target == 0 || (*target == 1 && secondUnscrolled)) offset = 0;
   switch (kind_) {
     case ListKind::Journeys:
-      offset -= menu_.layout().LOCAL_HEIGHT / 2;
+      offset -= menu_.services().layout.LOCAL_HEIGHT / 2;
       break;
     case ListKind::Levels:
       if (offset > 0 && offset > T) offset -= 0.5 * T;

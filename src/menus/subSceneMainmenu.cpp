@@ -10,7 +10,7 @@ namespace vt {
 
 SubSceneMainmenu::SubSceneMainmenu(const MenuContext& menu, FrontScreen& front)
     : SubSceneBase(menu, &front) {
-  const Scaling& l = menu.layout();
+  const Scaling& l = menu.services().layout;
   Group& group = *getGroup();
   group.insert(subHeaderWord(menu.ui, l.LOCAL_FRONT_SPACER_Y, toChar("VONTARO")));
   std::vector<std::function<void()>> actions;
@@ -24,7 +24,7 @@ SubSceneMainmenu::SubSceneMainmenu(const MenuContext& menu, FrontScreen& front)
 
 void SubSceneMainmenu::fadein() {
   // Every key is taken and nothing done, so the back key never leaves the main menu.
-  setBackKey(menu_.globals(), [](const KeyInput&) { return true; });
+  setBackKey(menu_.services().globals, [](const KeyInput&) { return true; });
   fadeinbase();
 }
 

@@ -13,7 +13,7 @@ namespace vt {
 
 SubSceneSettings::SubSceneSettings(const MenuContext& menu, FrontScreen& front)
     : SubSceneBase(menu, &front), front_(front) {
-  const Scaling& l = menu.layout();
+  const Scaling& l = menu.services().layout;
   Group& group = *getGroup();
   group.insert(subHeaderWord(menu.ui, l.LOCAL_FRONT_SPACER_Y, toChar("SETTINGS")));
   const MenuContext* m = &menu;
@@ -38,7 +38,8 @@ SubSceneSettings::SubSceneSettings(const MenuContext& menu, FrontScreen& front)
 
 void SubSceneSettings::fadein() {
   const FrontScreen::Callback toMenu = front_.func("MENU");
-  setBackKey(menu_.globals(), backKeyAction(menu_.scheduler, [toMenu] { toMenu(); }));
+  setBackKey(menu_.services().globals,
+             backKeyAction(menu_.services().scheduler, [toMenu] { toMenu(); }));
   fadeinbase();
 }
 

@@ -51,7 +51,7 @@ std::string statsText(const GameSummaryData& game) {
 // file means no saved game; a broken one is recovered before PLAY can replace it.
 std::optional<bool> readSavedGame(const MenuContext& menu, const std::string& fileName) {
   const std::optional<DataGame> saved =
-      loadSavedGame(menu.files, fileName, "dropped, the game is offered afresh");
+      loadSavedGame(menu.services().files, fileName, "dropped, the game is offered afresh");
   if (!saved) return std::nullopt;
   return saved->getComplete();
 }
@@ -95,11 +95,11 @@ void SubSceneSingleGame::destroy() {
 }
 
 void SubSceneSingleGame::removeSparkle() {
-  if (menu_.particles == nullptr) return;
-  if (menu_.particles->world().find(kPlaySparkle) == nullptr) return;
-  menu_.particles->stop(kPlaySparkle);
-  menu_.particles->clear(kPlaySparkle);
-  menu_.particles->remove(kPlaySparkle);
+  if (menu_.particles() == nullptr) return;
+  if (menu_.particles()->world().find(kPlaySparkle) == nullptr) return;
+  menu_.particles()->stop(kPlaySparkle);
+  menu_.particles()->clear(kPlaySparkle);
+  menu_.particles()->remove(kPlaySparkle);
 }
 
 // What one build shows: the game in focus, its progress, the content group, and the box that
@@ -120,18 +120,20 @@ struct SubSceneSingleGame::Page {
 };
 
 void SubSceneSingleGame::build() {
-  const Scaling& l = menu_.ui.layout;
+  const Scaling& l = menu_.ui.services.layout;
   const double TW = l.LOCAL_TILE_W;
   const double T = l.LOCAL_TILE_H;
-  Globals& globals = menu_.globals();
+  Globals& globals = menu_.services().globals;
   const std::string journey = globals.currentJourney;
   const std::string level = globals.currentLevel;
   const std::string gameKey = globals.currentGame;
-  const GameSummaryData& game = menu_.catalogue.getJourneyLevelGameData(journey, level, gameKey);
+  const GameSummaryData& game =
+      menu_.services().catalogue().getJourneyLevelGameData(journey, level, gameKey);
   const std::vector<std::string>& examples =
-      menu_.catalogue.getJourneyLevelGameExamples(journey, level, gameKey);
-  const std::optional<std::string> nextGame = menu_.catalogue.getNextGame(journey, level, gameKey);
-  GameProgress details = menu_.progress.getGameDetails(journey, level, gameKey);
+      menu_.services().catalogue().getJourneyLevelGameExamples(journey, level, gameKey);
+  const std::optional<std::string> nextGame =
+      menu_.services().catalogue().getNextGame(journey, level, gameKey);
+  GameProgress details = menu_.services().progress().getGameDetails(journey, level, gameKey);
   const bool tutorial = game.ex == "TUT";
   ++build_;
 
@@ -140,7 +142,7 @@ void SubSceneSingleGame::build() {
   if (details.isCurrentGame) {
     savedComplete = readSavedGame(menu_, details.currentGameFile);
     if (!savedComplete) {
-      menu_.progress.inGame(journey, level, gameKey, false);
+      menu_.services().progress().inGame(journey, level, gameKey, false);
       details.isCurrentGame = false;
     }
   }
@@ -164,17 +166,17 @@ void SubSceneSingleGame::build() {
   const double solutionsTop = addSolutionsBox(page, examples, bottomRowTop);
   addLaunchButtons(page, (info.bottom + solutionsTop) / 2);
 
-  menu_.events.gaReqGameData(journey, level, gameKey);
+  menu_.services().events.gaReqGameData(journey, level, gameKey);
 }
 
 void SubSceneSingleGame::addPanel(const Page& page) {
   // The panel covers the whole screen, letter-box bands included, so the backdrop shows through
   // it evenly on every device.
-  const ContentMapping& screen = menu_.engine().mapping();
+  const ContentMapping& screen = menu_.services().engine.mapping();
   Rect& panel = page.content.add<Rect>(screen.windowWidth / screen.scale + 2,
                                        screen.windowHeight / screen.scale + 2);
   panel.x = page.centreX;
-  panel.y = menu_.ui.layout.LOCAL_HEIGHT / 2;
+  panel.y = menu_.ui.services.layout.LOCAL_HEIGHT / 2;
   coverWindow(panel, screen, {.margin = 2});
   panel.alpha = 0.5;
   panel.name = "panel";
@@ -259,8 +261,8 @@ void SubSceneSingleGame::addPlayersStatistics(const Page& page, double rowsY) {
   Ref<SubSceneBase> me = self();
   const std::uint64_t mine = build_;
   const FrontScreen* front = &front_;
-  menu_.globals().gaManCallback =
-      turnOnGaMan(*this, menu_, GameKeys{page.journey, page.level, page.gameKey},
+  menu_.services().globals.gaManCallback =
+      turnOnGaMan(*this, menu_.ui, GameKeys{page.journey, page.level, page.gameKey},
                   row.refAs<Group>(), [me, mine, front] {
                     auto* screen = static_cast<const SubSceneSingleGame*>(me.get());
                     return screen != nullptr && screen->build_ == mine && screen->content_ &&
@@ -299,10 +301,11 @@ double SubSceneSingleGame::addBottomRow(const Page& page,
   // Back to the games list. The front screen's queue drops it once a game is starting (and a
   // game start once the way back is taken), so neither pulls the screen from under the other.
   const FrontScreen::Callback toGames = front_.func("GAMES");
-  setBackKey(menu_.globals(), backKeyAction(menu_.scheduler, [toGames] { toGames(); }));
+  setBackKey(menu_.services().globals,
+             backKeyAction(menu_.services().scheduler, [toGames] { toGames(); }));
 
   const double mediumH = ui.text.mediumText("BACK", 0, 0)->height() + 10;
-  const double bottomY = ui.layout.LOCAL_HEIGHT - 0.45 * page.T - mediumH / 2;
+  const double bottomY = ui.services.layout.LOCAL_HEIGHT - 0.45 * page.T - mediumH / 2;
   const MenuItemOptions medium{.SIZE = "MEDIUM"};
   const double boxLeft = page.boxLeft;
   if (!nextGame) {
@@ -326,7 +329,7 @@ double SubSceneSingleGame::addBottomRow(const Page& page,
           // the one PLAY starts.
           if (!again()) return;
           runAdGate(*m);
-          m->globals().currentGame = key;
+          m->services().globals.currentGame = key;
         },
         boxLeft + page.boxW - backW / 2, bottomY,
         MenuItemOptions{.SIZE = "MEDIUM", .WIDTH = backW}));
@@ -380,14 +383,14 @@ std::vector<SubSceneSingleGame::SolutionChoice> SubSceneSingleGame::solutionChoi
   }
   std::vector<ExampleData> exampleData;
   for (const std::string& file : examples) {
-    exampleData.push_back(menu_.catalogue.getJourneyLevelGameExampleData(page.journey, page.level,
-                                                                         page.gameKey, file));
+    exampleData.push_back(menu_.services().catalogue().getJourneyLevelGameExampleData(
+        page.journey, page.level, page.gameKey, file));
   }
   const int hiscore = page.details.hiscore;
   const PeekBuild peeks{page.tutorial, hiscore, peekTarget(exampleData, hiscore)};
   for (const ExampleData& example : exampleData) {
     choices.push_back({std::to_string(example.score),
-                       [this, example, peeks] { tapExample(*this, menu_, example, peeks); }});
+                       [this, example, peeks] { tapExample(*this, menu_.ui, example, peeks); }});
   }
   return choices;
 }
@@ -430,7 +433,7 @@ void SubSceneSingleGame::addLaunchButtons(const Page& page, double middle) {
 
 void SubSceneSingleGame::addPlaySparkle(Group& content, Group& playButton, double centreX,
                                         double middle) {
-  ParticleKit* kit = menu_.particles;
+  ParticleKit* kit = menu_.particles();
   if (kit == nullptr || !kit->world().hasType("Flash")) return;
   const Rect& box = menuItemBox(playButton);
   EmitterObject& sparkle =
@@ -446,18 +449,19 @@ void SubSceneSingleGame::launchGame(LaunchMode mode) {
   // One start per build: a second button tapped meanwhile, or after BACK or NEXT, is dropped
   // by the queue (the start fades the front screen out at once).
   if (!front_.takes(this)) return;
-  Globals& globals = menu_.globals();
+  Globals& globals = menu_.services().globals;
   const std::string journey = globals.currentJourney;
   const std::string level = globals.currentLevel;
   const std::string game = globals.currentGame;
-  menu_.events.gaStartGame(journey, level, game);
+  menu_.services().events.gaStartGame(journey, level, game);
   if (mode == LaunchMode::RESTART) {
-    const std::string file = menu_.progress.getGameDetails(journey, level, game).currentGameFile;
-    if (!file.empty() && menu_.files.fileExists(file, Base::documents))
-      menu_.files.deleteFile(file);
-    menu_.progress.inGame(journey, level, game, false);
+    const std::string file =
+        menu_.services().progress().getGameDetails(journey, level, game).currentGameFile;
+    if (!file.empty() && menu_.services().files.fileExists(file, Base::documents))
+      menu_.services().files.deleteFile(file);
+    menu_.services().progress().inGame(journey, level, game, false);
   }
-  SceneManager* scenes = &menu_.engine().scenes();
+  SceneManager* scenes = &menu_.services().engine.scenes();
   FrontScreenInterface* front = &front_;
   front_.fadeout({}, [scenes, front] {
     scenes->go(kGameScene, {.effect = SceneEffect::None, .params = std::any(front)});

@@ -40,7 +40,8 @@ std::optional<std::string> field(const nlohmann::json& object, const char* key) 
 
 }  // namespace
 
-FbFuncs::FbFuncs(FbContext context) : ctx_(context) {}
+FbFuncs::FbFuncs(const Services& services, SocialNetwork& social, HttpClient& http)
+    : services_(services), social_(social), http_(http) {}
 
 FbFuncs::~FbFuncs() {
   *alive_ = false;
@@ -48,15 +49,15 @@ FbFuncs::~FbFuncs() {
 }
 
 void FbFuncs::cancelPending() {
-  for (const TimerId id : timers_) ctx_.scheduler.cancel(id);
+  for (const TimerId id : timers_) services_.scheduler.cancel(id);
   timers_.clear();
   cancelLoginRetry();
-  if (pictureDownload_ != 0) ctx_.http.cancel(pictureDownload_);
+  if (pictureDownload_ != 0) http_.cancel(pictureDownload_);
   pictureDownload_ = 0;
 }
 
 TimerId FbFuncs::after(std::int64_t ms, std::function<void()> fn) {
-  const TimerId id = ctx_.scheduler.after(ms, std::move(fn));
+  const TimerId id = services_.scheduler.after(ms, std::move(fn));
   timers_.push_back(id);
   return id;
 }
@@ -68,22 +69,22 @@ SocialListener FbFuncs::listener() {
 }
 
 void FbFuncs::login() {
-  ctx_.social.login(listener(), {kPublicProfile});
+  social_.login(listener(), {kPublicProfile});
 }
 
 void FbFuncs::fbRemovePicFile() {
-  ctx_.files.deleteFile(constants::FB_PIC_FILE);
+  services_.files.deleteFile(constants::FB_PIC_FILE);
 }
 
 void FbFuncs::fbLogout() {
   cancelLoginRetry();
-  ctx_.globals.fbdata->sWriteT({{"HAVE_BEEN_ASKED", "Y"},
-                                {"LOGGED_IN", "N"},
-                                {"LOGIN_EXISTS", "N"},
-                                {"PICTURE", "N"},
-                                {"NAME", "N"},
-                                {"EMAIL", "N"},
-                                {"ID", "N"}});
+  services_.globals.fbdata->sWriteT({{"HAVE_BEEN_ASKED", "Y"},
+                                     {"LOGGED_IN", "N"},
+                                     {"LOGIN_EXISTS", "N"},
+                                     {"PICTURE", "N"},
+                                     {"NAME", "N"},
+                                     {"EMAIL", "N"},
+                                     {"ID", "N"}});
   fbRemovePicFile();
 }
 
@@ -92,12 +93,12 @@ bool FbFuncs::loginRetryPending() const {
 }
 
 void FbFuncs::cancelLoginRetry() {
-  if (loginRetry_ != 0) ctx_.scheduler.cancel(loginRetry_);
+  if (loginRetry_ != 0) services_.scheduler.cancel(loginRetry_);
   loginRetry_ = 0;
 }
 
 bool FbFuncs::loggedInProfileStored() {
-  SettingsStore& fbdata = *ctx_.globals.fbdata;
+  SettingsStore& fbdata = *services_.globals.fbdata;
   return text(fbdata, "LOGIN_EXISTS") == "Y";
 }
 
@@ -116,16 +117,16 @@ void FbFuncs::fbListenerLogin(const SocialEvent& event) {
 }
 
 void FbFuncs::loginResult(const SocialEvent& event) {
-  SettingsStore& fbdata = *ctx_.globals.fbdata;
+  SettingsStore& fbdata = *services_.globals.fbdata;
   switch (event.phase) {
     case LoginPhase::Cancelled:
     case LoginPhase::LoggedOut:
-      ctx_.log.vtprint("log-in ended by the player", Channel::fb);
+      services_.log.vtprint("log-in ended by the player", Channel::fb);
       fbLogout();
       fbdata.sWrite("LOGGED_IN", "DECLINED");
       return;
     case LoginPhase::Failed:
-      ctx_.log.vtprint("log-in failed: " + event.response, Channel::fb);
+      services_.log.vtprint("log-in failed: " + event.response, Channel::fb);
       if (event.response == "net::ERR_NAME_NOT_RESOLVED") {
         // No network: try again later, one retry at a time.
         cancelLoginRetry();
@@ -140,29 +141,29 @@ void FbFuncs::loginResult(const SocialEvent& event) {
       break;
   }
   cancelLoginRetry();
-  const std::optional<AccessToken> token = ctx_.social.getCurrentAccessToken();
+  const std::optional<AccessToken> token = social_.getCurrentAccessToken();
   const bool allowed =
       token && std::find(token->grantedPermissions.begin(), token->grantedPermissions.end(),
                          kPublicProfile) != token->grantedPermissions.end();
   if (!allowed) {
     fbLogout();
-    ctx_.social.logout();
+    social_.logout();
     return;
   }
   // A player without a stored profile starts afresh; one with a profile keeps it until the new
   // one has arrived.
   if (!loggedInProfileStored()) fbLogout();
-  ctx_.social.request("me", "GET", {{"fields", "id,name,email,picture"}}, "BASIC");
-  ctx_.globals.FACEBOOK_REQUEST = "BASIC";
+  social_.request("me", "GET", {{"fields", "id,name,email,picture"}}, "BASIC");
+  services_.globals.FACEBOOK_REQUEST = "BASIC";
 }
 
 void FbFuncs::requestReply(const SocialEvent& event) {
   if (event.isError) {
-    ctx_.log.vtprint("request " + event.kind + " failed: " + event.response, Channel::fb);
+    services_.log.vtprint("request " + event.kind + " failed: " + event.response, Channel::fb);
     return;
   }
   if (event.kind == "SHOUTOUT") {
-    ctx_.globals.settings->sWrite("SHOUTOUT_TS", nowSeconds());
+    services_.globals.settings->sWrite("SHOUTOUT_TS", nowSeconds());
   } else if (event.kind == "PIC" || event.kind == "PICFB") {
     pictureReply(event);
   } else if (event.kind == "BASIC" || event.kind == "BASICFB") {
@@ -173,18 +174,18 @@ void FbFuncs::requestReply(const SocialEvent& event) {
 void FbFuncs::profileReply(const SocialEvent& event) {
   const std::optional<nlohmann::json> reply = parseJson(event.response);
   if (!reply) {
-    ctx_.log.vtprint("profile reply is not JSON", Channel::fb);
+    services_.log.vtprint("profile reply is not JSON", Channel::fb);
     return;
   }
   const auto id = field(*reply, "id");
   const auto name = field(*reply, "name");
   if (!id || !name || !reply->contains("picture")) {
-    ctx_.log.vtprint("profile reply without id, name or picture", Channel::fb);
+    services_.log.vtprint("profile reply without id, name or picture", Channel::fb);
     // An incomplete reply is no new profile: a stored one stays.
     if (!loggedInProfileStored()) fbLogout();
     return;
   }
-  SettingsStore& fbdata = *ctx_.globals.fbdata;
+  SettingsStore& fbdata = *services_.globals.fbdata;
   // Another player's picture must not stay behind this one's name.
   if (text(fbdata, "ID") != *id) {
     fbRemovePicFile();
@@ -198,8 +199,8 @@ void FbFuncs::profileReply(const SocialEvent& event) {
                   {"EMAIL", field(*reply, "email").value_or("X")},
                   {"TIME", nowSeconds()}});
   const std::string next = event.kind == "BASICFB" ? "PICFB" : "PIC";
-  ctx_.globals.FACEBOOK_REQUEST = next;
-  ctx_.social.request("/me/picture", "GET", {{"type", "normal"}, {"redirect", "false"}}, next);
+  services_.globals.FACEBOOK_REQUEST = next;
+  social_.request("/me/picture", "GET", {{"type", "normal"}, {"redirect", "false"}}, next);
 }
 
 void FbFuncs::pictureReply(const SocialEvent& event) {
@@ -209,96 +210,96 @@ void FbFuncs::pictureReply(const SocialEvent& event) {
   if (data == reply->end() || !data->is_object()) return;
   const auto url = field(*data, "url");
   if (!url || !isHttpUrl(*url)) {
-    ctx_.log.vtprint("picture reply without an http address", Channel::fb);
+    services_.log.vtprint("picture reply without an http address", Channel::fb);
     return;
   }
-  const auto target = ctx_.files.pathFor(kPictureDownloadFile, Base::documents);
+  const auto target = services_.files.pathFor(kPictureDownloadFile, Base::documents);
   if (!target) return;
-  if (pictureDownload_ != 0) ctx_.http.cancel(pictureDownload_);
+  if (pictureDownload_ != 0) http_.cancel(pictureDownload_);
   pictureDownload_ =
-      ctx_.http.download(*url, *target, kPictureTimeout, kMaxPictureBytes,
-                         [this, alive = std::weak_ptr<bool>(alive_)](const HttpResult& result) {
-                           if (alive.expired()) return;
-                           pictureDownload_ = 0;
-                           fbNetworkImageDownload(result);
-                         });
+      http_.download(*url, *target, kPictureTimeout, kMaxPictureBytes,
+                     [this, alive = std::weak_ptr<bool>(alive_)](const HttpResult& result) {
+                       if (alive.expired()) return;
+                       pictureDownload_ = 0;
+                       fbNetworkImageDownload(result);
+                     });
 }
 
 void FbFuncs::fbNetworkImageDownload(const HttpResult& result) {
   if (!result.ok()) {
-    ctx_.log.vtprint(std::string("picture download failed: ") + httpErrorName(*result.error) + " " +
-                         result.detail,
-                     Channel::fb);
+    services_.log.vtprint(std::string("picture download failed: ") + httpErrorName(*result.error) +
+                              " " + result.detail,
+                          Channel::fb);
     return;
   }
   // Only a whole 200 reply that decodes as a picture of a sane size takes the picture's place;
   // anything else is removed, and the picture there before (or the default one) stays.
-  const auto staged = ctx_.files.pathFor(kPictureDownloadFile, Base::documents);
-  const auto picture = ctx_.files.pathFor(constants::FB_PIC_FILE, Base::documents);
+  const auto staged = services_.files.pathFor(kPictureDownloadFile, Base::documents);
+  const auto picture = services_.files.pathFor(constants::FB_PIC_FILE, Base::documents);
   if (!staged || !picture) return;
-  Pictures& pictures = ctx_.engine.pictures();
+  Pictures& pictures = services_.engine.pictures();
   bool good = result.status == 200 && pictures.load(staged->string()).has_value();
   pictures.forget(staged->string());
   std::error_code error;
   if (good) std::filesystem::rename(*staged, *picture, error);
   if (!good || error) {
-    ctx_.log.vtprint("downloaded picture refused", Channel::fb);
-    ctx_.files.deleteFile(kPictureDownloadFile);
+    services_.log.vtprint("downloaded picture refused", Channel::fb);
+    services_.files.deleteFile(kPictureDownloadFile);
     return;
   }
   pictures.forget(picture->string());  // the old one may be loaded still
-  ctx_.globals.fbdata->sWrite("PICTURE", "Y");
-  if (ctx_.globals.fscreen && ctx_.globals.fscreen->getName() == "FACEBOOK") {
+  services_.globals.fbdata->sWrite("PICTURE", "Y");
+  if (services_.globals.fscreen && services_.globals.fscreen->getName() == "FACEBOOK") {
     after(kRedrawDelayMs, [this] { redrawFacebookScreen(); });
   }
-  ctx_.globals.FACEBOOK_REQUEST = "NONE";
+  services_.globals.FACEBOOK_REQUEST = "NONE";
 }
 
 void FbFuncs::redrawFacebookScreen() {
-  if (ctx_.globals.fscreen) ctx_.globals.fscreen->reRender();
+  if (services_.globals.fscreen) services_.globals.fscreen->reRender();
 }
 
 void FbFuncs::dialogResult(const SocialEvent& event) {
   if (event.isError) {
-    ctx_.log.vtprint("dialog " + event.kind + " failed: " + event.response, Channel::fb);
+    services_.log.vtprint("dialog " + event.kind + " failed: " + event.response, Channel::fb);
     return;
   }
   const bool complete = event.response.find("post_id=") != std::string::npos;
   if (event.kind == "FBPOST" && complete) {
     addPeeks(1);
     playReward(kRewardSoundDelayMs);
-    if (ctx_.globals.fbGamePost) {
-      auto post = std::move(ctx_.globals.fbGamePost);
-      ctx_.globals.fbGamePost = nullptr;
+    if (services_.globals.fbGamePost) {
+      auto post = std::move(services_.globals.fbGamePost);
+      services_.globals.fbGamePost = nullptr;
       post();
     }
   } else if (event.kind == "SHOUTOUT" && complete) {
-    ctx_.globals.settings->sWriteT(
-        {{"EYES_COUNT", peeksHeld(ctx_.globals.settings->sRead("EYES_COUNT")) + 1},
+    services_.globals.settings->sWriteT(
+        {{"EYES_COUNT", peeksHeld(services_.globals.settings->sRead("EYES_COUNT")) + 1},
          {"SHOUTOUT_TS", nowSeconds()}});
     playReward(kRewardSoundDelayMs);
-    if (ctx_.globals.fbShoutOut) ctx_.globals.fbShoutOut();
+    if (services_.globals.fbShoutOut) services_.globals.fbShoutOut();
   } else if (event.kind == "INVITE") {
     inviteResult(event.response);
   }
 }
 
 void FbFuncs::addPeeks(int count) {
-  SettingsStore& settings = *ctx_.globals.settings;
+  SettingsStore& settings = *services_.globals.settings;
   settings.sWrite("EYES_COUNT", peeksHeld(settings.sRead("EYES_COUNT")) + count);
 }
 
 void FbFuncs::playReward(std::int64_t delayMs) {
   after(delayMs, [this] {
-    auto& sounds = ctx_.globals.Sounds;
+    auto& sounds = services_.globals.Sounds;
     auto found = sounds.find(kRewardSound);
     if (found == sounds.end()) {
-      const auto path = ctx_.files.pathFor(kRewardSoundFile, Base::resource);
-      const auto loaded = path ? ctx_.engine.audio().load(path->string()) : std::nullopt;
+      const auto path = services_.files.pathFor(kRewardSoundFile, Base::resource);
+      const auto loaded = path ? services_.engine.audio().load(path->string()) : std::nullopt;
       if (!loaded) return;
       found = sounds.emplace(kRewardSound, *loaded).first;
     }
-    ctx_.engine.audio().play(found->second, {});
+    services_.engine.audio().play(found->second, {});
   });
 }
 
@@ -341,7 +342,7 @@ std::string FbFuncs::inviteText(int n, int p) {
 }
 
 void FbFuncs::inviteResult(const std::string& response) {
-  SettingsStore& invites = *ctx_.globals.fbinvites;
+  SettingsStore& invites = *services_.globals.fbinvites;
   std::set<std::string> recorded;
   for (const auto& [key, value] : invites.memory()) {
     if (!(value.isNumber() && value.number() == 0) && value.toText() != "0") recorded.insert(key);
@@ -364,26 +365,27 @@ void FbFuncs::inviteResult(const std::string& response) {
     invites.sWriteT(newFriends);
   }
   const std::string summary = inviteText(n, p);
-  ctx_.log.vtprint(summary, Channel::fb);
+  services_.log.vtprint(summary, Channel::fb);
 
   auto close = [this, n, alive = std::weak_ptr<bool>(alive_)] {
     if (alive.expired()) return;
-    hidePopupDialog(ctx_.engine.scenes());
-    if (ctx_.globals.fscreen) ctx_.globals.fscreen->fadein();
+    hidePopupDialog(services_.engine.scenes());
+    if (services_.globals.fscreen) services_.globals.fscreen->fadein();
     for (int i = 1; i <= n; ++i) {
       after(kRewardSoundDelayMs + kInviteRewardStepMs * (i - 1), [this] {
         playReward(0);
-        if (ctx_.globals.fbInvite) ctx_.globals.fbInvite();
+        if (services_.globals.fbInvite) services_.globals.fbInvite();
       });
     }
     after(kRewardSoundDelayMs + kInviteRewardStepMs * n,
-          [this] { ctx_.globals.fbInvite = nullptr; });
+          [this] { services_.globals.fbInvite = nullptr; });
   };
   auto open = [this, summary, close] {
-    showPopupDialog(ctx_.engine.scenes(), {.text = summary, .image = "Y_eye", .okFunc = close});
+    showPopupDialog(services_.engine.scenes(),
+                    {.text = summary, .image = "Y_eye", .okFunc = close});
   };
-  if (ctx_.globals.fscreen) {
-    ctx_.globals.fscreen->fadeout(open);
+  if (services_.globals.fscreen) {
+    services_.globals.fscreen->fadeout(open);
   } else {
     open();
   }

@@ -13,25 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
 #include "engine/http_client.h"
-#include "foundation/dbug.h"
-#include "foundation/files.h"
-#include "foundation/globals.h"
-#include "foundation/scheduler.h"
+#include "foundation/services.h"
 #include "plugins/socialNetwork.h"
 
 namespace vt {
-
-struct FbContext {
-  Globals& globals;
-  SocialNetwork& social;
-  HttpClient& http;
-  const Files& files;
-  Scheduler& scheduler;
-  Engine& engine;  // sounds, pictures, the general dialog's scene manager, the wall clock
-  const DebugLog& log;
-};
 
 class FbFuncs {
  public:
@@ -47,7 +33,9 @@ class FbFuncs {
   // Where the picture arrives before it is checked and put in the place of "fbPic.png".
   static constexpr const char* kPictureDownloadFile = "fbPic.download.png";
 
-  explicit FbFuncs(FbContext context);
+  // The services' engine gives the sounds, pictures, the general dialog's scene manager and the
+  // wall clock; the registry the stores, the requests in flight and the front screen.
+  FbFuncs(const Services& services, SocialNetwork& social, HttpClient& http);
   ~FbFuncs();
   FbFuncs(const FbFuncs&) = delete;
   FbFuncs& operator=(const FbFuncs&) = delete;
@@ -86,10 +74,12 @@ class FbFuncs {
   void cancelLoginRetry();
   void redrawFacebookScreen();
   bool loggedInProfileStored();
-  std::int64_t nowSeconds() const { return ctx_.engine.wallClock().nowSeconds(); }
+  std::int64_t nowSeconds() const { return services_.nowSeconds(); }
   TimerId after(std::int64_t ms, std::function<void()> fn);
 
-  FbContext ctx_;
+  const Services& services_;
+  SocialNetwork& social_;
+  HttpClient& http_;
   TimerId loginRetry_ = 0;
   HttpRequestId pictureDownload_ = 0;
   std::vector<TimerId> timers_;

@@ -20,12 +20,12 @@ std::set<std::string> numbersIn(const std::string& text) {
 }
 
 StartupAdListener::~StartupAdListener() {
-  ctx_.scheduler.cancel(shortRetry_);
-  ctx_.scheduler.cancel(longRetry_);
+  ctx_.services.scheduler.cancel(shortRetry_);
+  ctx_.services.scheduler.cancel(longRetry_);
 }
 
 void StartupAdListener::load() {
-  if (ctx_.globals.FAN_ID) ctx_.plugins.ads.load(*ctx_.globals.FAN_ID);
+  if (ctx_.services.globals.FAN_ID) ctx_.plugins.ads.load(*ctx_.services.globals.FAN_ID);
 }
 
 void StartupAdListener::operator()(const AdEvent& event) {
@@ -34,18 +34,18 @@ void StartupAdListener::operator()(const AdEvent& event) {
     const std::set<std::string> codes = numbersIn(event.response);
     const auto has = [&](const char* code) { return codes.contains(code); };
     if ((has("1001") || has("2001")) && shortRetry_ == 0) {
-      shortRetry_ = ctx_.scheduler.after(kShortRetryMs, [this] {
+      shortRetry_ = ctx_.services.scheduler.after(kShortRetryMs, [this] {
         shortRetry_ = 0;
         load();
       });
     }
     if ((has("1002") || has("2000")) && longRetry_ == 0) {
-      longRetry_ = ctx_.scheduler.after(kLongRetryMs, [this] {
+      longRetry_ = ctx_.services.scheduler.after(kLongRetryMs, [this] {
         longRetry_ = 0;
         load();
       });
     }
-    if (has("1203")) ctx_.log.vtprint("ad error 1203: " + event.response, Channel::ads);
+    if (has("1203")) ctx_.services.log.vtprint("ad error 1203: " + event.response, Channel::ads);
     return;
   }
   if (event.phase == AdPhase::Init) {

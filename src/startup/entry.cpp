@@ -6,14 +6,14 @@ Entry::Entry(StartupContext& context) : ctx_(context) {}
 
 Entry::~Entry() {
   *alive_ = false;
-  if (systemListener_ != 0) ctx_.engine.removeSystemListener(systemListener_);
-  ctx_.scheduler.cancel(initTimeout_);
-  ctx_.scheduler.cancel(route_);
+  if (systemListener_ != 0) ctx_.services.engine.removeSystemListener(systemListener_);
+  ctx_.services.scheduler.cancel(initTimeout_);
+  ctx_.services.scheduler.cancel(route_);
 }
 
 void Entry::run(const std::optional<LaunchRecord>& launch) {
   // The engine's audio has no mix modes to choose: the game's sounds always mix with others.
-  Globals& g = ctx_.globals;
+  Globals& g = ctx_.services.globals;
   g.vt_appStartType = "COLD";
   g.vt_appStartPlatform.reset();
   g.vt_appStartUrl.reset();
@@ -25,12 +25,12 @@ void Entry::run(const std::optional<LaunchRecord>& launch) {
     ctx_.console("App - Cold Start, regular");
   }
 
-  systemListener_ = ctx_.engine.onSystemEvent([this](const SystemEvent& event) {
+  systemListener_ = ctx_.services.engine.onSystemEvent([this](const SystemEvent& event) {
     if (event.type != SystemEventType::ApplicationOpen) return;
     // The engine hands the link over as one address; on Android it is the intent's.
     LaunchRecord record;
     if (!event.url.empty()) {
-      if (ctx_.engine.system().platform() == "android") {
+      if (ctx_.services.engine.system().platform() == "android") {
         record.androidIntentUrl = event.url;
       } else {
         record.url = event.url;
@@ -39,7 +39,7 @@ void Entry::run(const std::optional<LaunchRecord>& launch) {
     applicationOpen(record);
   });
 
-  ctx_.engine.system().hideStatusBar();
+  ctx_.services.engine.system().hideStatusBar();
 
   if (!ctx_.onDevice()) {
     goToSplash();
@@ -48,7 +48,7 @@ void Entry::run(const std::optional<LaunchRecord>& launch) {
   ctx_.plugins.social.init([this, alive = std::weak_ptr<bool>(alive_)] {
     if (!alive.expired()) goToSplash();
   });
-  initTimeout_ = ctx_.scheduler.after(kSocialInitTimeoutMs, [this] {
+  initTimeout_ = ctx_.services.scheduler.after(kSocialInitTimeoutMs, [this] {
     initTimeout_ = 0;
     if (!splashStarted_) ctx_.console("Social network set-up did not answer, starting without it");
     goToSplash();
@@ -58,13 +58,13 @@ void Entry::run(const std::optional<LaunchRecord>& launch) {
 void Entry::goToSplash() {
   if (splashStarted_) return;
   splashStarted_ = true;
-  ctx_.scheduler.cancel(initTimeout_);
+  ctx_.services.scheduler.cancel(initTimeout_);
   initTimeout_ = 0;
-  ctx_.engine.scenes().go(kSplashScene);
+  ctx_.services.engine.scenes().go(kSplashScene);
 }
 
 void Entry::applicationOpen(const std::optional<LaunchRecord>& record) {
-  Globals& g = ctx_.globals;
+  Globals& g = ctx_.services.globals;
   if (g.vt_appStartUrl) return;  // an earlier link is still pending
   g.vt_appStartType = "RESUME";
   const auto link = captureLink(record);
@@ -80,10 +80,11 @@ void Entry::applicationOpen(const std::optional<LaunchRecord>& record) {
   g.vt_appStartPlatform = link->platform;
   g.vt_appStartUrl = link->url;
   if (!g.menuCreated) return;  // the menu scene takes it when it is built
-  ctx_.scheduler.cancel(route_);
-  route_ = ctx_.scheduler.after(kRouteDelayMs, [this] {
+  ctx_.services.scheduler.cancel(route_);
+  route_ = ctx_.services.scheduler.after(kRouteDelayMs, [this] {
     route_ = 0;
-    if (ctx_.globals.vt_appStartUrl && ctx_.gotoUrl) ctx_.gotoUrl(*ctx_.globals.vt_appStartUrl);
+    if (ctx_.services.globals.vt_appStartUrl)
+      ctx_.links.gotoUrl(*ctx_.services.globals.vt_appStartUrl);
   });
 }
 

@@ -69,22 +69,33 @@ GameApp::GameApp(Engine& engine, HttpClient& http, Plugins plugins, GameAppOptio
       log_([&engine] { return engine.nowMs(); }),
       files_(options_.resources, options_.documents, log_),
       layout_(engine.display().contentWidth, engine.display().contentHeight),
-      scheduler_(engine.timers()) {
+      scheduler_(engine.timers()),
+      events_(std::make_unique<HttpEventLog>(http_, scheduler_, globals_, log_,
+                                             options_.eventServer, engine_.system().deviceId(),
+                                             deferredNames(globals_))),
+      services_{engine_, globals_, files_, log_, layout_, scheduler_, *events_} {
   console_("Global space");
-  events_ = std::make_unique<HttpEventLog>(http_, scheduler_, globals_, log_, options_.eventServer,
-                                           engine_.system().deviceId(), deferredNames(globals_));
   appLinks_ =
       std::make_unique<AppLinks>(globals_, deferredTargets(globals_),
                                  menuLinkRouting(engine_.scenes(), globals_), scheduler_, log_);
-  fb_ = std::make_unique<FbFuncs>(
-      FbContext{globals_, plugins_.social, http_, files_, scheduler_, engine_, log_});
-  context_ = std::make_unique<StartupContext>(
-      StartupContext{engine_, globals_, files_, log_, layout_, scheduler_, plugins_, *events_, *fb_,
-                     console_, [this](const std::string& link) { appLinks_->gotoUrl(link); },
-                     [this](AlertParams alert) {
-                       if (!ui_) fatal("An alert before the registry is loaded: " + alert.text);
-                       showAlert(*ui_, std::move(alert));
-                     }});
+  fb_ = std::make_unique<FbFuncs>(services_, plugins_.social, http_);
+  context_ = std::make_unique<StartupContext>(StartupContext{
+      .services = services_,
+      .plugins = plugins_,
+      .fb = *fb_,
+      .links = *appLinks_,
+      .console = console_,
+      .alert =
+          [this](AlertParams alert) {
+            if (!ui_) fatal("An alert before the registry is loaded: " + alert.text);
+            showAlert(*ui_, std::move(alert));
+          },
+      .cancelRequests =
+          [this] {
+            events_->cancelPending();
+            fb_->cancelPending();
+          },
+  });
   loading_ = std::make_unique<LoadingSequence>(*context_, [this] { loaded(); });
   entry_ = std::make_unique<Entry>(*context_);
 
@@ -122,23 +133,9 @@ void GameApp::start(const std::optional<LaunchRecord>& launch) {
 
 void GameApp::loaded() {
   text_.emplace(*globals_.TextVarlin, layout_);
-  ui_.emplace(WidgetContext{engine_, globals_, layout_, *globals_.gsi, *text_});
+  ui_.emplace(WidgetContext{services_, *globals_.gsi, *text_});
   addPopupDialog(engine_.scenes(), *ui_);
-  playScenes_ = std::make_unique<PlayScenes>(PlayScenesDeps{
-      .ui = *ui_,
-      .files = files_,
-      .log = log_,
-      .events = *events_,
-      .scheduler = scheduler_,
-      .plugins = plugins_,
-      .links = *appLinks_,
-      .fb = *fb_,
-      .cancelRequests =
-          [this] {
-            events_->cancelPending();
-            fb_->cancelPending();
-          },
-  });
+  playScenes_ = std::make_unique<PlayScenes>(*context_, *ui_);
   if (onLoaded_) onLoaded_(*this);
 }
 

@@ -21,6 +21,7 @@
 #include "foundation/globals.h"
 #include "foundation/httpEventLog.h"
 #include "foundation/scaling.h"
+#include "foundation/services.h"
 #include "graphics/textFactories.h"
 #include "graphics/widgetContext.h"
 #include "plugins/offlinePlugins.h"
@@ -64,6 +65,8 @@ class GameApp {
   const Scaling& layout() const { return layout_; }
   Scheduler& scheduler() { return scheduler_; }
   EventLog& events() { return *events_; }
+  // The services bundle every layer is handed.
+  const Services& services() const { return services_; }
   AppLinks& appLinks() { return *appLinks_; }
   FbFuncs& fb() { return *fb_; }
   Entry& entry() { return *entry_; }
@@ -88,6 +91,7 @@ class GameApp {
   Globals globals_;
   EngineScheduler scheduler_;
   std::unique_ptr<HttpEventLog> events_;
+  Services services_;
   std::unique_ptr<AppLinks> appLinks_;
   std::unique_ptr<FbFuncs> fb_;
   std::unique_ptr<StartupContext> context_;

@@ -66,6 +66,6 @@ class LoadingSequence {
 };
 
 // The seven sounds into the registry; a missing one stops the game.
-void loadSounds(StartupContext& context);
+void loadSounds(const Services& services);
 
 }  // namespace vt

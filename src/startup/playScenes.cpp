@@ -7,70 +7,52 @@
 
 namespace vt {
 
-PlayScenes::PlayScenes(PlayScenesDeps deps) : deps_(std::move(deps)) {
-  Globals& globals = deps_.ui.globals;
+PlayScenes::PlayScenes(const StartupContext& startup, const WidgetContext& ui) : ui_(ui) {
+  const Services& services = ui.services;
+  Globals& globals = services.globals;
   if (!globals.static_ || !globals.dynamic)
     fatal("The scenes need the loaded catalogue and progress.");
-  SceneManager& scenes = deps_.ui.engine.scenes();
+  SceneManager& scenes = services.engine.scenes();
 
-  instructions_ = std::make_shared<InstructionBrowser>(deps_.ui, deps_.files, deps_.log);
+  instructions_ = std::make_shared<InstructionBrowser>(ui);
   globals.instructions = instructions_;
 
-  FbFuncs& fb = deps_.fb;
+  FbFuncs& fb = startup.fb;
   menu_ = std::make_unique<MenuContext>(MenuContext{
-      .ui = deps_.ui,
-      .files = deps_.files,
-      .log = deps_.log,
-      .catalogue = *globals.static_,
-      .progress = *globals.dynamic,
-      .events = deps_.events,
-      .scheduler = deps_.scheduler,
-      .instructions = *instructions_,
-      .particles = globals.Particles.get(),
-      .links = &deps_.links,
-      .ads = &deps_.plugins.ads,
+      .ui = ui,
+      .links = &startup.links,
+      .ads = &startup.plugins.ads,
       .social = {.silentLogin = [&fb] { fb.login(); }},
-      .fb = &deps_.fb,
-      .network = &deps_.plugins.social,
-      .cancelRequests = deps_.cancelRequests,
+      .fb = &fb,
+      .network = &startup.plugins.social,
+      .cancelRequests = startup.cancelRequests,
   });
   addMenuScene(scenes, *menu_);
 
   if (!globals.Particles || !globals.settings || !globals.fbdata) {
     fatal("The scenes need the loaded particles and settings stores.");
   }
-  effects_ = std::make_unique<CelebrationEffects>(CelebrationContext{
-      deps_.ui.engine, deps_.ui.layout, deps_.ui.gsi, *globals.Particles, deps_.files});
+  effects_ = std::make_unique<CelebrationEffects>(services, ui.gsi, *globals.Particles);
   completion_ = std::make_unique<GameCompletion>(CompletionServices{
-      .ui = deps_.ui,
-      .files = deps_.files,
-      .catalogue = *globals.static_,
-      .progress = *globals.dynamic,
-      .events = deps_.events,
-      .settings = *globals.settings,
-      .fbdata = *globals.fbdata,
+      .ui = ui,
       .effects = *effects_,
-      .log = &deps_.log,
-      .social = &deps_.plugins.social,
-      .rating = &deps_.plugins.rating,
+      .social = &startup.plugins.social,
+      .rating = &startup.plugins.rating,
   });
   // The game scene judges moves with the registry's word list, loaded at start-up; it must not
   // be replaced while the scenes live.
-  if (!globals.dictionary) globals.dictionary = loadDictionary(deps_.files, deps_.log);
+  if (!globals.dictionary) globals.dictionary = loadDictionary(services.files, services.log);
   addGameScene(scenes, GameSceneDeps{
-                           .ui = deps_.ui,
-                           .files = deps_.files,
-                           .log = deps_.log,
-                           .catalogue = *globals.static_,
-                           .progress = *globals.dynamic,
+                           .ui = ui,
                            .isWord = *globals.dictionary,
                            .onComplete = makeCompletionHook(*completion_),
                        });
-  addExampleSolutionViewer(scenes, deps_.ui, deps_.files);
+  addExampleSolutionViewer(scenes, ui);
 }
 
 PlayScenes::~PlayScenes() {
-  if (deps_.ui.globals.instructions == instructions_) deps_.ui.globals.instructions.reset();
+  Globals& globals = ui_.services.globals;
+  if (globals.instructions == instructions_) globals.instructions.reset();
 }
 
 }  // namespace vt

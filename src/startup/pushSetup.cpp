@@ -7,15 +7,15 @@ namespace vt {
 
 PushSetup::~PushSetup() {
   *alive_ = false;
-  if (resumeListener_ != 0) ctx_.engine.removeSystemListener(resumeListener_);
-  ctx_.scheduler.cancel(first_);
-  ctx_.scheduler.cancel(second_);
+  if (resumeListener_ != 0) ctx_.services.engine.removeSystemListener(resumeListener_);
+  ctx_.services.scheduler.cancel(first_);
+  ctx_.services.scheduler.cancel(second_);
 }
 
 void PushSetup::run() {
   PushNotifications& push = ctx_.plugins.push;
   if (resumeListener_ == 0) {
-    resumeListener_ = ctx_.engine.onSystemEvent([this](const SystemEvent& event) {
+    resumeListener_ = ctx_.services.engine.onSystemEvent([this](const SystemEvent& event) {
       if (event.type == SystemEventType::ApplicationResume) {
         ctx_.plugins.push.clearAllNotifications();
       }
@@ -27,9 +27,10 @@ void PushSetup::run() {
               if (!alive.expired()) DidReceiveRemoteNotification(message);
             });
 
-  SettingsStore& settings = *ctx_.globals.settings;
+  SettingsStore& settings = *ctx_.services.globals.settings;
   const bool registered = settings.sRead("IOS_REGISTERED").toText() == "YES";
-  const std::string platformName = ctx_.engine.system().platform() == "android" ? "Android" : "iOS";
+  const std::string platformName =
+      ctx_.services.engine.system().platform() == "android" ? "Android" : "iOS";
   if (registered) {
     handIds();
     push.clearAllNotifications();
@@ -60,7 +61,7 @@ void PushSetup::handIds() {
 
 void PushSetup::IdsAvailable(const std::string& playerId,
                              const std::optional<std::string>& pushToken) {
-  SettingsStore& settings = *ctx_.globals.settings;
+  SettingsStore& settings = *ctx_.services.globals.settings;
   if (pushToken) {
     settings.sWrite("IOS_PLAYER_ID", playerId);
     settings.sWrite("IOS_PUSH_TOKEN", *pushToken);
@@ -75,11 +76,11 @@ void PushSetup::DidReceiveRemoteNotification(const PushMessage& message) {
 }
 
 void PushSetup::goOn() {
-  first_ = ctx_.scheduler.after(kStepMs, [this] {
+  first_ = ctx_.services.scheduler.after(kStepMs, [this] {
     first_ = 0;
-    second_ = ctx_.scheduler.after(kStepMs, [this] {
+    second_ = ctx_.services.scheduler.after(kStepMs, [this] {
       second_ = 0;
-      ctx_.engine.scenes().go(kMenuScene);
+      ctx_.services.engine.scenes().go(kMenuScene);
     });
   });
 }

@@ -18,14 +18,14 @@ constexpr std::array<const char*, 6> kFigureFrames = {
 
 }  // namespace
 
-void openSettingsStores(StartupContext& context) {
-  Globals& g = context.globals;
-  auto now = [&engine = context.engine] { return engine.wallClock().nowSeconds(); };
-  g.settings.emplace(context.files, context.log, std::string(constants::S_DATA_FILE),
+void openSettingsStores(const Services& services) {
+  Globals& g = services.globals;
+  auto now = [&engine = services.engine] { return engine.wallClock().nowSeconds(); };
+  g.settings.emplace(services.files, services.log, std::string(constants::S_DATA_FILE),
                      settingsDefaults(), now);
-  g.fbdata.emplace(context.files, context.log, std::string(constants::FB_DATA_FILE),
+  g.fbdata.emplace(services.files, services.log, std::string(constants::FB_DATA_FILE),
                    fbdataDefaults(), now);
-  g.fbinvites.emplace(context.files, context.log, std::string(constants::FB_INVITE_FILE),
+  g.fbinvites.emplace(services.files, services.log, std::string(constants::FB_INVITE_FILE),
                       fbinvitesDefaults(), now);
 }
 
@@ -36,25 +36,26 @@ SplashScene::SplashScene(StartupContext& context, LoadingSequence& sequence,
       appAlive_(std::move(appAlive)),
       random_(std::move(random)) {
   if (!random_) {
-    random_ = [&engine = ctx_.engine](int low, int high) {
+    random_ = [&engine = ctx_.services.engine](int low, int high) {
       return engine.random().between(low, high);
     };
   }
 }
 
 SplashScene::~SplashScene() {
-  if (!appAlive_.expired()) ctx_.scheduler.cancel(load_);
+  if (!appAlive_.expired()) ctx_.services.scheduler.cancel(load_);
 }
 
 void SplashScene::create(SceneEvent& event) {
-  const Scaling& layout = ctx_.layout;
-  mkBack(ctx_.engine.mapping(), layout, event.view);
+  const Scaling& layout = ctx_.services.layout;
+  mkBack(ctx_.services.engine.mapping(), layout, event.view);
 
   // The loading bar: 7 tiles wide, 1 high, centred across with its top on the middle line.
   const std::string barFile = std::string(constants::IMAGES_DIR) + kLoadingBarPicture;
-  const auto barPath = ctx_.files.pathFor(barFile, Base::resource);
-  const auto barPicture = barPath ? ctx_.engine.pictures().load(barPath->string()) : std::nullopt;
-  if (!barPicture) fatal("Missing picture " + pictureProblem(ctx_.files, barFile));
+  const auto barPath = ctx_.services.files.pathFor(barFile, Base::resource);
+  const auto barPicture =
+      barPath ? ctx_.services.engine.pictures().load(barPath->string()) : std::nullopt;
+  if (!barPicture) fatal("Missing picture " + pictureProblem(ctx_.services.files, barFile));
   const double barWidth = kBarTiles * layout.LOCAL_TILE_W;
   const double barLeft = (layout.LOCAL_WIDTH - barWidth) / 2;
   const double barTop = layout.LOCAL_HEIGHT / 2;
@@ -65,9 +66,11 @@ void SplashScene::create(SceneEvent& event) {
   bar.y = barTop;
 
   // The figure, straight from its sheet: the sprite-sheet interface is not there yet.
-  const LoadedSheet sheet = openSheet(ctx_.files, ctx_.engine.pictures(), kFigureSheet);
+  const LoadedSheet sheet =
+      openSheet(ctx_.services.files, ctx_.services.engine.pictures(), kFigureSheet);
   if (!sheet.image) {
-    fatal("Missing picture " + pictureProblem(ctx_.files, descriptorPicture(kFigureSheet)));
+    fatal("Missing picture " +
+          pictureProblem(ctx_.services.files, descriptorPicture(kFigureSheet)));
   }
   const int r = random_(1, 12);
   std::string frame = "40_right_vt1";
@@ -87,9 +90,9 @@ void SplashScene::create(SceneEvent& event) {
 
 void SplashScene::show(SceneEvent& event) {
   if (event.phase != ScenePhase::Did) return;
-  openSettingsStores(ctx_);
-  ctx_.scheduler.cancel(load_);
-  load_ = ctx_.scheduler.after(kLoadDelayMs, [this] {
+  openSettingsStores(ctx_.services);
+  ctx_.services.scheduler.cancel(load_);
+  load_ = ctx_.services.scheduler.after(kLoadDelayMs, [this] {
     load_ = 0;
     sequence_.run();
   });

@@ -46,6 +46,6 @@ class SplashScene : public Scene {
 };
 
 // Opens the three settings stores into the registry, in the order settings, fbdata, fbinvites.
-void openSettingsStores(StartupContext& context);
+void openSettingsStores(const Services& services);
 
 }  // namespace vt

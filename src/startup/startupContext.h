@@ -1,18 +1,13 @@
 #pragma once
-// What start-up works with: the engine, the registry, the folders, the layout, the plug-ins,
-// the event log, the social-network functions and the alerts, all owned by the app.
+// What start-up works with beside the services: the plug-ins, the social-network functions, the
+// app links, the console, the alerts and the factory reset's cancel, all owned by the app.
 
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "engine/engine.h"
-#include "foundation/dbug.h"
-#include "foundation/eventLog.h"
-#include "foundation/files.h"
-#include "foundation/globals.h"
-#include "foundation/scaling.h"
-#include "foundation/scheduler.h"
+#include "foundation/appLinks.h"
+#include "foundation/services.h"
 #include "graphics/alertDialog.h"
 #include "menus/menuScene.h"
 #include "plugins/offlinePlugins.h"
@@ -23,23 +18,18 @@ namespace vt {
 inline constexpr const char* kSplashScene = "splash";
 
 struct StartupContext {
-  Engine& engine;
-  Globals& globals;
-  const Files& files;
-  const DebugLog& log;
-  const Scaling& layout;
-  Scheduler& scheduler;
+  const Services& services;
   Plugins plugins;
-  EventLog& events;
   FbFuncs& fb;
+  AppLinks& links;
   // One line on the console.
   std::function<void(std::string_view)> console;
-  // Routes a pending link through the menus.
-  std::function<void(const std::string& link)> gotoUrl;
   // Shows an alert in the window; there once the registry is loaded.
   std::function<void(AlertParams)> alert;
+  // Drops the network requests and plug-in callbacks still under way (factory reset).
+  std::function<void()> cancelRequests;
 
-  bool onDevice() const { return !engine.system().isSimulator(); }
+  bool onDevice() const { return !services.engine.system().isSimulator(); }
 };
 
 }  // namespace vt

@@ -13,6 +13,8 @@
 #include "foundation/files.h"
 #include "foundation/globals.h"
 #include "foundation/sFuncs.h"
+#include "foundation/scaling.h"
+#include "foundation/services.h"
 #include "fuzz_support.h"
 #include "graphics/popupDialog.h"
 #include "social/fbFuncs.h"
@@ -60,6 +62,8 @@ struct World {
   vt::Files files{VT_SOURCE_RESOURCES, scratch.root(), vt::fuzz::quietLog()};
   vt::Globals globals;
   vt::EngineScheduler scheduler{engine.timers()};
+  vt::Scaling layout;
+  vt::SilentEventLog events;
   ScriptedSocial social;
   SilentHttp http;
 
@@ -95,8 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   w.globals.fbinvites.emplace(files, vt::fuzz::quietLog(), "fbinvites.txt", vt::fbinvitesDefaults(),
                               clock);
   try {
-    vt::FbFuncs fb(vt::FbContext{w.globals, w.social, w.http, files, w.scheduler, w.engine,
-                                 vt::fuzz::quietLog()});
+    const vt::Services services{w.engine, w.globals,   files,   vt::fuzz::quietLog(),
+                                w.layout, w.scheduler, w.events};
+    vt::FbFuncs fb(services, w.social, w.http);
     fb.login();
     vt::SocialEvent event;
     event.isError = (how & 0x80) != 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/particle_kit.h"
 #include "game/animationStore.h"
@@ -16,7 +17,11 @@
 namespace vt::test {
 
 struct CelebrationWorld {
-  explicit CelebrationWorld(int width = 320, int height = 426) : gw(width, height) {
+  explicit CelebrationWorld(int width = 320, int height = 426)
+      : CelebrationWorld(DebugLog{[] { return 0.0; }, false}, width, height) {}
+  // Over the world's own log (one that collects its lines, say).
+  explicit CelebrationWorld(DebugLog log, int width = 320, int height = 426)
+      : gw(std::move(log), width, height) {
     defineParticleTypes(kit, gw.files, gw.layout);
     kit.freeze();  // as the game keeps it while no effect needs it
   }
@@ -36,7 +41,7 @@ struct CelebrationWorld {
   Engine& engine = gw.engine;
   ParticleKit kit{engine};
   AnimationStore store{engine};
-  CelebrationEffects effects{{engine, gw.layout, gw.gsi, kit, gw.files}};
+  CelebrationEffects effects{gw.services, gw.gsi, kit};
   Group& view = engine.stage().add<Group>();
 };
 

@@ -53,18 +53,17 @@ TEST(CompleteSequence, ChoiceOfSequenceJourneyThenLevelThenGame) {
 }
 
 struct Dispatch {
-  CelebrationWorld w;
+  // The log's lines, before the world that writes them.
   std::vector<std::string> log;
-  DebugLog debug{[] { return 0.0; }, true,
-                 [this](std::string_view line) { log.emplace_back(line); }};
+  CelebrationWorld w{DebugLog{[] { return 0.0; }, true,
+                              [this](std::string_view line) { log.emplace_back(line); }}};
   CompletionActions actions = std::make_shared<std::vector<CompletionAction>>();
   std::vector<std::string> ran;
 
   std::unique_ptr<CompleteSequence> make(const std::string& sequence, std::optional<double> data,
                                          bool gs, double delay = 0) {
     return std::make_unique<CompleteSequence>(SequenceChoice{sequence, data}, "J", "L", gs, delay,
-                                              w.view, w.store,
-                                              CelebrationDeps{w.effects, w.gw.ui, &debug});
+                                              w.view, w.store, w.effects, w.gw.ui);
   }
   void offer(const std::string& type) {
     actions->push_back({type, [this, type] { ran.push_back(type); }});
@@ -406,24 +405,28 @@ TEST(CompleteSequence, NewReadsTheCatalogueAndNeedsEveryArgument) {
   const std::string j = catalogue.getJourneys().front();
   const std::string l = catalogue.getJourneyLevels(j).front();
   const std::string g = catalogue.getJourneyLevelGames(j, l).front();
-  CelebrationDeps deps{w.effects, w.gw.ui, &log};
-  VT_EXPECT_FATAL(CompleteSequence::create(catalogue, "", l, g, true, 0, &w.view, &w.store, deps),
+  VT_EXPECT_FATAL(
+      CompleteSequence::create(catalogue, "", l, g, true, 0, &w.view, &w.store, w.effects, w.gw.ui),
+      "Missing Param");
+  VT_EXPECT_FATAL(CompleteSequence::create(catalogue, j, l, g, true, std::nullopt, &w.view,
+                                           &w.store, w.effects, w.gw.ui),
                   "Missing Param");
   VT_EXPECT_FATAL(
-      CompleteSequence::create(catalogue, j, l, g, true, std::nullopt, &w.view, &w.store, deps),
+      CompleteSequence::create(catalogue, j, l, g, true, 0, nullptr, &w.store, w.effects, w.gw.ui),
       "Missing Param");
-  VT_EXPECT_FATAL(CompleteSequence::create(catalogue, j, l, g, true, 0, nullptr, &w.store, deps),
-                  "Missing Param");
-  auto cs = CompleteSequence::create(catalogue, j, l, g, false, 0, &w.view, &w.store, deps);
+  auto cs =
+      CompleteSequence::create(catalogue, j, l, g, false, 0, &w.view, &w.store, w.effects, w.gw.ui);
   EXPECT_TRUE(knownSequence(cs->sequence()));
   // The shipped catalogue: the journey's sequence and count stand for a game without its own.
-  auto daisy = CompleteSequence::create(catalogue, "02J_MEADOW_WALKS", "10GROUP_DAISY_CHAIN",
-                                        "06Bluebell", true, 0, &w.view, &w.store, deps);
+  auto daisy =
+      CompleteSequence::create(catalogue, "02J_MEADOW_WALKS", "10GROUP_DAISY_CHAIN", "06Bluebell",
+                               true, 0, &w.view, &w.store, w.effects, w.gw.ui);
   EXPECT_EQ(daisy->sequence(), "FALLING_UP");
   EXPECT_EQ(sequenceCount(daisy->sequenceData()), 2);
   // A game's own name and count win over its level's and its journey's.
-  auto hedgehog = CompleteSequence::create(catalogue, "02J_MEADOW_WALKS", "20GROUP_HEDGEROW",
-                                           "05Hedgehog", true, 0, &w.view, &w.store, deps);
+  auto hedgehog =
+      CompleteSequence::create(catalogue, "02J_MEADOW_WALKS", "20GROUP_HEDGEROW", "05Hedgehog",
+                               true, 0, &w.view, &w.store, w.effects, w.gw.ui);
   EXPECT_EQ(hedgehog->sequence(), "FALLING_DOWN");
   EXPECT_EQ(sequenceCount(hedgehog->sequenceData()), 2);
 }

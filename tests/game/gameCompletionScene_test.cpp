@@ -31,18 +31,8 @@ struct CompletedThroughTheScreen {
            .start = false,
            .offscreen = offscreen}} {
     kit.freeze();
-    completion =
-        std::make_unique<GameCompletion>(CompletionServices{.ui = w.ui,
-                                                            .files = w.files,
-                                                            .catalogue = w.content.catalogue,
-                                                            .progress = w.progress,
-                                                            .events = w.events,
-                                                            .settings = settings,
-                                                            .fbdata = fbdata,
-                                                            .effects = effects,
-                                                            .log = &w.log,
-                                                            .social = &social,
-                                                            .rating = &rating});
+    completion = std::make_unique<GameCompletion>(
+        CompletionServices{.ui = w.ui, .effects = effects, .social = &social, .rating = &rating});
     hook = makeCompletionHook(*completion);
   }
 
@@ -51,9 +41,12 @@ struct CompletedThroughTheScreen {
   test::GameScreenWorld w;
   ParticleKit kit{w.engine};
   bool typesDefined = (defineParticleTypes(kit, w.files, w.layout), true);
-  CelebrationEffects effects{{w.engine, w.layout, w.gsi, kit, w.files}};
-  SettingsStore settings{w.files, w.log, "settings.txt", {}, [] { return 0; }};
-  SettingsStore fbdata{w.files, w.log, "fbdata.txt", {{"LOGGED_IN", "N"}}, [] { return 0; }};
+  CelebrationEffects effects{w.services, w.gsi, kit};
+  // The registry's stores, as start-up leaves them.
+  SettingsStore& settings =
+      w.globals.settings.emplace(w.files, w.log, "settings.txt", SettingsMap{}, [] { return 0; });
+  SettingsStore& fbdata = w.globals.fbdata.emplace(
+      w.files, w.log, "fbdata.txt", SettingsMap{{"LOGGED_IN", "N"}}, [] { return 0; });
   test::FakeSocialNetwork social;
   test::FakeRatingRequest rating;
 };

@@ -47,6 +47,8 @@ struct FakeBoard {
 
 struct CompletionWorld {
   CompletionWorld() {
+    w.gw.globals.static_ = test::borrowed(catalogue);
+    w.gw.globals.dynamic = test::borrowed(progress);
     addPopupDialog(engine.scenes(), w.gw.ui);
     w.gw.globals.Sounds["gong"] = *engine.audio().load("nav_sounds/gong.mp3");
     summary = catalogue.getJourneyLevelGameData(kJourney, kLevel, kGame);
@@ -87,25 +89,19 @@ struct CompletionWorld {
   Engine& engine = w.engine;
   Files& files = w.gw.files;
   DebugLog& log = w.gw.log;
-  EngineScheduler scheduler{engine.timers()};
-  test::RecordingEventLog events{scheduler};
+  EngineScheduler& scheduler = w.gw.scheduler;
+  test::RecordingEventLog& events = w.gw.events;
   StaticLevelGameData catalogue{files, log};
   DynamicLevelGameData progress{files, log, catalogue, events, scheduler};
-  SettingsStore settings{files, log, "settings.txt", {}, [] { return 0; }};
-  SettingsStore fbdata{files, log, "fbdata.txt", {{"LOGGED_IN", "N"}}, [] { return 0; }};
+  // The registry's stores and data, as start-up leaves them.
+  SettingsStore& settings =
+      w.gw.globals.settings.emplace(files, log, "settings.txt", SettingsMap{}, [] { return 0; });
+  SettingsStore& fbdata = w.gw.globals.fbdata.emplace(
+      files, log, "fbdata.txt", SettingsMap{{"LOGGED_IN", "N"}}, [] { return 0; });
   test::FakeSocialNetwork social;
   test::FakeRatingRequest rating;
-  GameCompletion completion{CompletionServices{.ui = w.gw.ui,
-                                               .files = files,
-                                               .catalogue = catalogue,
-                                               .progress = progress,
-                                               .events = events,
-                                               .settings = settings,
-                                               .fbdata = fbdata,
-                                               .effects = w.effects,
-                                               .log = &log,
-                                               .social = &social,
-                                               .rating = &rating}};
+  GameCompletion completion{CompletionServices{
+      .ui = w.gw.ui, .effects = w.effects, .social = &social, .rating = &rating}};
   GameSummaryData summary;
   FakeBoard board;
 };

@@ -98,13 +98,11 @@ struct GameScreenWorld : GameScreenBase, ContentWidgets {
     globals.currentLevel = std::move(level);
     globals.currentGame = std::move(game);
     engine.scenes().add("menu", [] { return std::make_unique<MenuStandInScene>(); });
-    addGameScene(engine.scenes(), GameSceneDeps{.ui = ui,
-                                                .files = files,
-                                                .log = log,
-                                                .catalogue = content.catalogue,
-                                                .progress = progress,
-                                                .isWord = content.dictionary,
-                                                .onComplete = std::move(hook)});
+    globals.static_ = borrowed(content.catalogue);
+    globals.dynamic = borrowed(progress);
+    addGameScene(
+        engine.scenes(),
+        GameSceneDeps{.ui = ui, .isWord = content.dictionary, .onComplete = std::move(hook)});
     engine.scenes().go("menu");
     engine.advance(1);
     if (start) enter();
@@ -236,8 +234,6 @@ struct GameScreenWorld : GameScreenBase, ContentWidgets {
     EXPECT_TRUE(sdl::savePng(*shot, (folder / (name + ".png")).string()));
   }
 
-  EngineScheduler scheduler{engine.timers()};
-  RecordingEventLog events{scheduler};
   DynamicLevelGameData progress{files, log, content.catalogue, events, scheduler};
 };
 

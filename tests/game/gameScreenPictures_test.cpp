@@ -69,7 +69,7 @@ TEST(GameScreenPictures, RefusalDialog) {
 
 TEST(GameScreenPictures, ExampleViewer) {
   GameScreenWorld w(heron());
-  addExampleSolutionViewer(w.engine.scenes(), w.ui, w.files);
+  addExampleSolutionViewer(w.engine.scenes(), w.ui);
   w.scene().exit();
   w.wait(300);
   const auto& names = w.content.catalogue.getJourneyLevelGameExamples(

@@ -16,7 +16,7 @@ namespace {
 
 struct ViewerWorld : test::GameScreenWorld {
   ViewerWorld() : GameScreenWorld({.start = false}) {
-    addExampleSolutionViewer(engine.scenes(), ui, files);
+    addExampleSolutionViewer(engine.scenes(), ui);
     // The pre-game screen's own back key.
     setBackKey(globals, [this](const KeyInput& key) {
       if (key.keyName == kBackKey && key.phase == "up") ++preGameBackKeys;

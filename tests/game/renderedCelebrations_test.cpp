@@ -21,7 +21,7 @@ namespace {
 struct RenderedCelebration : test::RenderedWorld {
   ParticleKit kit{engine};
   AnimationStore store{engine};
-  CelebrationEffects effects{{engine, layout, gsi, kit, files}};
+  CelebrationEffects effects{services, gsi, kit};
   Group& view = engine.stage().add<Group>();
 
   RenderedCelebration()
@@ -153,8 +153,7 @@ TEST(RenderedCelebrations, PanelOfOffers) {
   RenderedCelebration c;
   auto actions = std::make_shared<std::vector<CompletionAction>>();
   for (const char* t : {"HINT", "FACEBOOK", "REVIEW", "MESSAGE"}) actions->push_back({t, [] {}});
-  CompleteSequence cs({"COUPON", 1}, "J", "L", false, 0, c.view, c.store,
-                      CelebrationDeps{c.effects, c.ui, &c.log});
+  CompleteSequence cs({"COUPON", 1}, "J", "L", false, 0, c.view, c.store, c.effects, c.ui);
   cs.action(actions);
   c.run(5100);
   c.renderAndSave("panel");

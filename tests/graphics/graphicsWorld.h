@@ -3,6 +3,7 @@
 // documents folder, for the graphics tests.
 
 #include <memory>
+#include <utility>
 
 #include "engine/headless_engine.h"
 #include "support/contentWidgets.h"
@@ -21,7 +22,10 @@ struct HeadlessHost {
 
 struct GraphicsWorld : HeadlessHost, ContentWidgets {
   explicit GraphicsWorld(int width = 320, int height = 426)
-      : HeadlessHost(width, height), ContentWidgets(engine, documents.path()) {
+      : GraphicsWorld(DebugLog{[] { return 0.0; }, false}, width, height) {}
+  // With the world's own log (one that collects its lines, say).
+  explicit GraphicsWorld(DebugLog ownLog, int width = 320, int height = 426)
+      : HeadlessHost(width, height), ContentWidgets(engine, documents.path(), std::move(ownLog)) {
     globals.Sounds["button"] = *engine.audio().load("nav_sounds/button.mp3");
   }
 

@@ -87,7 +87,10 @@ class BrowserTest : public ::testing::Test {
   test::GraphicsWorld w;
   test::TempFolder tree;
   Files files{tree.path(), w.documents.path(), w.log};
-  InstructionBrowser browser{w.ui, files, w.log};
+  // The pages come from the tree, the sheets and fonts from the shipped content.
+  Services services = w.servicesWith(files);
+  WidgetContext ui{services, w.gsi, w.text};
+  InstructionBrowser browser{ui};
   const double margin = w.layout.LOCAL_INSTRUCTION_EXIT_SPACE_X;
   const double band = w.layout.LOCAL_INSTRUCTION_HEADER;
 };
@@ -310,7 +313,7 @@ TEST(ShippedInstructions, EveryFolderOpensAsABrowserScene) {
   test::GraphicsWorld w;
   w.engine.scenes().add("menu", [] { return std::make_unique<Menu>(); });
   w.engine.scenes().go("menu");
-  InstructionBrowser browser(w.ui, w.files, w.log);
+  InstructionBrowser browser(w.ui);
   struct Folder {
     std::string scene;
     BrowserParams params;

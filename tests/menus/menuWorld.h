@@ -68,6 +68,10 @@ struct BasicMenuWorld : MenuHost<Host>, ContentWidgets {
     flash.picture = std::string(VT_SOURCE_RESOURCES) + "/images/flare.png";
     flash.lifeMs = 500;
     kit.defineType("Flash", flash);
+    globals.static_ = borrowed(catalogue);
+    globals.dynamic = borrowed(progress);
+    globals.instructions = borrowed(instructions);
+    globals.Particles = borrowed(kit);
     engine.input().addKeyListener([this](const KeyEvent& e) {
       return dispatchKey(globals, {e.keyName, e.phase == KeyPhase::Up ? "up" : "down"});
     });
@@ -161,24 +165,13 @@ struct BasicMenuWorld : MenuHost<Host>, ContentWidgets {
   }
 
   std::int64_t wallSeconds = 1'800'000'000;
-  EngineScheduler scheduler{engine.timers()};
-  RecordingEventLog events{scheduler};
   StaticLevelGameData catalogue{files, log};
   DynamicLevelGameData progress{files, log, catalogue, events, scheduler};
-  InstructionBrowser instructions{ui, files, log};
+  InstructionBrowser instructions{ui};
   ParticleKit kit{engine};
   AppLinks links{globals, appLinkTargets(catalogue, progress),
                  menuLinkRouting(engine.scenes(), globals), scheduler, log};
-  MenuContext menu{.ui = ui,
-                   .files = files,
-                   .log = log,
-                   .catalogue = catalogue,
-                   .progress = progress,
-                   .events = events,
-                   .scheduler = scheduler,
-                   .instructions = instructions,
-                   .particles = &kit,
-                   .links = &links};
+  MenuContext menu{.ui = ui, .links = &links};
   GameStandIn* game = nullptr;
 };
 

@@ -93,19 +93,11 @@ class PreGameWalk : public ::testing::Test {
   HttpEventLog events{
       http, w.scheduler, w.globals, w.log, server.url("/"), "walk", eventNames(w.catalogue)};
   OfflineSocialNetwork social{w.engine.timers()};
-  FbFuncs funcs{FbContext{w.globals, social, http, w.files, w.scheduler, w.engine, w.log}};
-  MenuContext menu{.ui = w.ui,
-                   .files = w.files,
-                   .log = w.log,
-                   .catalogue = w.catalogue,
-                   .progress = w.progress,
-                   .events = events,
-                   .scheduler = w.scheduler,
-                   .instructions = w.instructions,
-                   .particles = &w.kit,
-                   .links = &w.links,
-                   .fb = &funcs,
-                   .network = &social};
+  FbFuncs funcs{w.services, social, http};
+  // The menu's records go to the server.
+  Services services = w.servicesWith(events);
+  WidgetContext ui{services, w.gsi, w.text};
+  MenuContext menu{.ui = ui, .links = &w.links, .fb = &funcs, .network = &social};
   ViewerStandIn* viewer = nullptr;
 };
 

@@ -171,7 +171,7 @@ TEST(RenderedArt, InstructionPagesAtOneAndTwoTimes) {
         std::string("_").append(std::to_string(static_cast<int>(scale))).append("x");
     for (const Page& p : pages) {
       ArtWorld w(scale);
-      InstructionBrowser browser(w.ui, w.files, w.log);
+      InstructionBrowser browser(w.ui);
       openPage(w, browser, p.folder, p.page);
       ASSERT_EQ(w.engine.scenes().current(), p.scene);
       w.save("page_" + std::to_string(p.folder + 1) + std::to_string(p.page + 1) + suffix);
@@ -186,7 +186,7 @@ TEST(RenderedInstructions, TopSceneAndAPage) {
   w.engine.scenes().add("menu", [] { return std::make_unique<Blank>(); });
   w.engine.scenes().go("screen");
   w.engine.advance(1);
-  InstructionBrowser browser(w.ui, w.files, w.log);
+  InstructionBrowser browser(w.ui);
   browser.openInstructions("menu");
   w.engine.advance(150);
   ASSERT_EQ(w.engine.scenes().current(), "INFO");

@@ -179,7 +179,7 @@ TEST_F(RenderedMenusTest, PeeksStatisticsAndTheSocialScreens) {
 
   const ExampleData example =
       w.catalogue.getJourneyLevelGameExampleData(test::kMeadow, test::kDaisy, "01Daisy", "sol_5");
-  tapExample(screen, w.menu, example, PeekBuild{false, 0, 5});
+  tapExample(screen, w.ui, example, PeekBuild{false, 0, 5});
   w.engine.advance(300);
   EXPECT_TRUE(save("16_peek_question"));
   w.engine.scenes().hideOverlay();

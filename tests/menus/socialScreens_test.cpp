@@ -95,7 +95,7 @@ class SocialScreensTest : public ::testing::Test {
   test::MenuWorld w;
   test::FakeSocialNetwork social;
   FakeHttpClient http;
-  FbFuncs funcs{FbContext{w.globals, social, http, w.files, w.scheduler, w.engine, w.log}};
+  FbFuncs funcs{w.services, social, http};
 };
 
 TEST_F(SocialScreensTest, LogInThenThePictureArrivesWhileFacebookShows) {

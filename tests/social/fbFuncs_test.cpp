@@ -111,8 +111,7 @@ class FbFuncsTest : public ::testing::Test {
   Globals& g = w.globals;
   test::FakeSocialNetwork social;
   FakeHttpClient http;
-  EngineScheduler scheduler{w.engine.timers()};
-  FbFuncs funcs{FbContext{g, social, http, w.files, scheduler, w.engine, w.log}};
+  FbFuncs funcs{w.services, social, http};
 };
 
 constexpr const char* kProfile =
