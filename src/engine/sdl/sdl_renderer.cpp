@@ -201,12 +201,7 @@ bool SdlRenderer::drawCachedShape(const DrawItem& item, const ContentMapping& ma
   // Only curved shapes cost enough to draw to be worth a picture, and only normally blended
   // ones come out the same from one.
   const bool curved = item.kind == DrawKind::Circle || item.cornerRadius > 0;
-  // Not in a window drawn by SDL's software renderer: there the board was seen to keep a
-  // square drawn mid-flash for good, so those windows draw every shape afresh.
-  const bool softwareWindow = software_ && surface_ == nullptr;
-  if (!options_.cacheShapes || softwareWindow || !curved || item.blend != BlendMode::Normal) {
-    return false;
-  }
+  if (!options_.cacheShapes || !curved || item.blend != BlendMode::Normal) return false;
   const bool stroked = item.stroke.a > 0 && item.strokeWidth > 0;
   const Point corner = mapping.toWindow(item.transform.apply({item.box.x, item.box.y}));
   const Point whole{std::floor(corner.x), std::floor(corner.y)};
@@ -366,10 +361,13 @@ TexturePtr SdlRenderer::shapePicture(const DrawItem& item, const ContentMapping&
       const int below = static_cast<int>(p >> 24);
       int r = colour.r, g = colour.g, b = colour.b, a = alpha;
       if (below > 0 && alpha < 255) {
-        const int rest = below * (255 - alpha);  // over 255
-        a = alpha + (rest + 127) / 255;
+        // Weights over 255 * 255. Each channel is divided by the exact sum of the weights, not
+        // by the rounded alpha, so that it never comes out above 255.
+        const int rest = below * (255 - alpha);
+        const int whole = alpha * 255 + rest;
+        a = (whole + 127) / 255;
         const auto mix = [&](int top, int under) {
-          return (top * alpha * 255 + under * rest + a * 255 / 2) / (a * 255);
+          return (top * alpha * 255 + under * rest + whole / 2) / whole;
         };
         r = mix(colour.r, static_cast<int>(p >> 16 & 0xFF));
         g = mix(colour.g, static_cast<int>(p >> 8 & 0xFF));
