@@ -98,9 +98,15 @@ void SdlRenderer::draw(const DrawList& list, const ContentMapping& mapping) {
   }
   ++frame_;
   SDL_RenderSetClipRect(&renderer_, nullptr);
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+  // A backdrop that covers the whole target in one colour is laid by the clear itself, which
+  // costs far less than filling every pixel again (on Mesa's software GL, a shaded quad).
+  const std::vector<DrawItem>& items = list.items();
+  const bool backdrop = !items.empty() && coversTarget(items.front(), mapping);
+  const SDL_Color clear = backdrop ? toSdl(items.front().fill) : SDL_Color{0, 0, 0, 255};
+  SDL_SetRenderDrawColor(&renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(&renderer_);
-  for (const DrawItem& item : list.items()) {
+  for (std::size_t i = backdrop ? 1 : 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
     if (!applyClip(item, mapping)) continue;
     if (item.kind == DrawKind::Texture) {
       drawTexture(item, mapping);
@@ -120,6 +126,18 @@ void SdlRenderer::draw(const DrawList& list, const ContentMapping& mapping) {
       return entry.second.lastFrame + ScaledPictureCache::kKeepFrames < frame_;
     });
   }
+}
+
+bool SdlRenderer::coversTarget(const DrawItem& item, const ContentMapping& mapping) const {
+  if (item.kind != DrawKind::Rect || item.cornerRadius > 0 || item.blend != BlendMode::Normal ||
+      toSdl(item.fill).a != 255 || (item.stroke.a > 0 && item.strokeWidth > 0) || item.clip ||
+      !upright(item.transform)) {
+    return false;
+  }
+  // Every pixel's centre inside the box, as a direct fill would take it.
+  const PixelBox box = uprightBox(item, mapping, item.box);
+  return box.rect.x <= 0.5f && box.rect.y <= 0.5f && box.rect.x + box.rect.w >= columns_ - 0.5f &&
+         box.rect.y + box.rect.h >= rows_ - 0.5f;
 }
 
 bool SdlRenderer::applyClip(const DrawItem& item, const ContentMapping& mapping) {
