@@ -407,7 +407,12 @@ TexturePtr SdlRenderer::shapePicture(const DrawItem& item, const ContentMapping&
   if (coverShape(item, mapping, false, origin, place.w, place.h)) paint(toSdl(item.fill));
   if (coverShape(item, mapping, true, origin, place.w, place.h)) paint(toSdl(item.stroke));
   TexturePtr texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
-  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    // Always copied pixel for pixel onto whole pixels: nearest sampling gives the same pixels
+    // as linear and costs a renderer that samples in software far less.
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+  }
   return texture;
 }
 
