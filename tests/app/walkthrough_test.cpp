@@ -479,9 +479,12 @@ TEST_P(WalkthroughTest, APlayerClicksThroughEveryScreenAndPlaysAMove) {
   // The board: black squares, the red start and the blue end in one row; a full rack.
   const Point leftOfStart{cells[0].x - (cells[1].x - cells[0].x), cells[0].y};
   auto tileFace = [](Point p) { return Point{p.x - 15, p.y - 15}; };  // off the letter
+  // The start square's picture has a light band across its top, red only while the square's
+  // opening flash covers it: it is looked at below the band, beside the arrow.
+  const Point startFace{cells[0].x - 15, cells[0].y + 15};
   ASSERT_TRUE(expectScreen("board",
                            {{leftOfStart, Look::Black},
-                            {tileFace(cells[0]), Look::Red},
+                            {startFace, Look::Red},
                             {tileFace(cells[4]), Look::EndBlue},
                             {tileFace(rack[0]), Look::Yellow}},
                            true, 6000ms, 400ms));

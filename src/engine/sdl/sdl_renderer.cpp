@@ -98,9 +98,15 @@ void SdlRenderer::draw(const DrawList& list, const ContentMapping& mapping) {
   }
   ++frame_;
   SDL_RenderSetClipRect(&renderer_, nullptr);
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
+  // A backdrop that covers the whole target in one colour is laid by the clear itself, which
+  // costs far less than filling every pixel again (on Mesa's software GL, a shaded quad).
+  const std::vector<DrawItem>& items = list.items();
+  const bool backdrop = !items.empty() && coversTarget(items.front(), mapping);
+  const SDL_Color clear = backdrop ? toSdl(items.front().fill) : SDL_Color{0, 0, 0, 255};
+  SDL_SetRenderDrawColor(&renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(&renderer_);
-  for (const DrawItem& item : list.items()) {
+  for (std::size_t i = backdrop ? 1 : 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
     if (!applyClip(item, mapping)) continue;
     if (item.kind == DrawKind::Texture) {
       drawTexture(item, mapping);
@@ -120,6 +126,18 @@ void SdlRenderer::draw(const DrawList& list, const ContentMapping& mapping) {
       return entry.second.lastFrame + ScaledPictureCache::kKeepFrames < frame_;
     });
   }
+}
+
+bool SdlRenderer::coversTarget(const DrawItem& item, const ContentMapping& mapping) const {
+  if (item.kind != DrawKind::Rect || item.cornerRadius > 0 || item.blend != BlendMode::Normal ||
+      toSdl(item.fill).a != 255 || (item.stroke.a > 0 && item.strokeWidth > 0) || item.clip ||
+      !upright(item.transform)) {
+    return false;
+  }
+  // Every pixel's centre inside the box, as a direct fill would take it.
+  const PixelBox box = uprightBox(item, mapping, item.box);
+  return box.rect.x <= 0.5f && box.rect.y <= 0.5f && box.rect.x + box.rect.w >= columns_ - 0.5f &&
+         box.rect.y + box.rect.h >= rows_ - 0.5f;
 }
 
 bool SdlRenderer::applyClip(const DrawItem& item, const ContentMapping& mapping) {
@@ -201,12 +219,7 @@ bool SdlRenderer::drawCachedShape(const DrawItem& item, const ContentMapping& ma
   // Only curved shapes cost enough to draw to be worth a picture, and only normally blended
   // ones come out the same from one.
   const bool curved = item.kind == DrawKind::Circle || item.cornerRadius > 0;
-  // Not in a window drawn by SDL's software renderer: there the board was seen to keep a
-  // square drawn mid-flash for good, so those windows draw every shape afresh.
-  const bool softwareWindow = software_ && surface_ == nullptr;
-  if (!options_.cacheShapes || softwareWindow || !curved || item.blend != BlendMode::Normal) {
-    return false;
-  }
+  if (!options_.cacheShapes || !curved || item.blend != BlendMode::Normal) return false;
   const bool stroked = item.stroke.a > 0 && item.strokeWidth > 0;
   const Point corner = mapping.toWindow(item.transform.apply({item.box.x, item.box.y}));
   const Point whole{std::floor(corner.x), std::floor(corner.y)};
@@ -366,10 +379,13 @@ TexturePtr SdlRenderer::shapePicture(const DrawItem& item, const ContentMapping&
       const int below = static_cast<int>(p >> 24);
       int r = colour.r, g = colour.g, b = colour.b, a = alpha;
       if (below > 0 && alpha < 255) {
-        const int rest = below * (255 - alpha);  // over 255
-        a = alpha + (rest + 127) / 255;
+        // Weights over 255 * 255. Each channel is divided by the exact sum of the weights, not
+        // by the rounded alpha, so that it never comes out above 255.
+        const int rest = below * (255 - alpha);
+        const int whole = alpha * 255 + rest;
+        a = (whole + 127) / 255;
         const auto mix = [&](int top, int under) {
-          return (top * alpha * 255 + under * rest + a * 255 / 2) / (a * 255);
+          return (top * alpha * 255 + under * rest + whole / 2) / whole;
         };
         r = mix(colour.r, static_cast<int>(p >> 16 & 0xFF));
         g = mix(colour.g, static_cast<int>(p >> 8 & 0xFF));
@@ -391,7 +407,12 @@ TexturePtr SdlRenderer::shapePicture(const DrawItem& item, const ContentMapping&
   if (coverShape(item, mapping, false, origin, place.w, place.h)) paint(toSdl(item.fill));
   if (coverShape(item, mapping, true, origin, place.w, place.h)) paint(toSdl(item.stroke));
   TexturePtr texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
-  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    // Always copied pixel for pixel onto whole pixels: nearest sampling gives the same pixels
+    // as linear and costs a renderer that samples in software far less.
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+  }
   return texture;
 }
 

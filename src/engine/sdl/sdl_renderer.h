@@ -1,6 +1,7 @@
 #pragma once
 // Draws the engine's draw list with an SDL renderer: the whole target is cleared to black (the
-// letter-box bars), then each item is drawn in order, mapped from content units to pixels.
+// letter-box bars), or to the colour of a first item that covers it all, then each item is drawn
+// in order, mapped from content units to pixels.
 // Shapes are filled as runs of pixels, curved ones with anti-aliased edges; upright pictures take
 // SDL's copy (with a software renderer, additive ones are added into its surface directly), turned
 // and sheared ones are drawn as two triangles. The caller presents the frame, so it can be read
@@ -95,6 +96,8 @@ class SdlRenderer : public Renderer {
   void drawTexture(const DrawItem& item, const ContentMapping& mapping);
   void drawEffect(const DrawItem& item, const ContentMapping& mapping);
   SDL_Texture* effectTexture(FillEffect effect);
+  // Whether the item is a sharp, opaque, upright box over every pixel of the target.
+  bool coversTarget(const DrawItem& item, const ContentMapping& mapping) const;
   // False when the clip leaves nothing to draw.
   bool applyClip(const DrawItem& item, const ContentMapping& mapping);
   void setDrawColour(SDL_Color colour, BlendMode blend);

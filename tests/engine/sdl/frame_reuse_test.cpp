@@ -20,11 +20,11 @@ namespace {
 
 using test::largestDifference;
 
-SdlPlatformOptions offscreen(SdlRendererOptions renderer = {}) {
+SdlPlatformOptions offscreen(SdlRendererOptions renderer = {}, int width = 640, int height = 852) {
   SdlPlatformOptions options;
   options.renderer = renderer;
-  options.width = 640;
-  options.height = 852;
+  options.width = width;
+  options.height = height;
   options.documents = std::filesystem::temp_directory_path();
   options.offscreen = true;
   return options;
@@ -133,6 +133,47 @@ TEST(FrameReuse, ShapesAndPicturesDrawnFromCachedPicturesLookLikeThoseDrawnAfres
   }
   EXPECT_GT(cached.host.renderer().shapeCache().bytes(), 0u);
   EXPECT_GT(cached.host.renderer().scaledPictureCache().bytes(), 0u);
+}
+
+// A first item that is one opaque colour over every pixel is laid by the clear; the frame must
+// be the one the fill would give, and a box that misses a pixel's centre is still drawn.
+TEST(FrameReuse, ABackdropOverTheWholeFrameLooksAsIfFilled) {
+  const struct {
+    const char* what;
+    Box box;
+    DrawKind kind;
+    double radius;
+    double alpha;
+  } cases[] = {
+      {"the frame exactly", {0, 0, 64, 48}, DrawKind::Rect, 0, 1},
+      {"beyond the frame", {-30, -20, 130, 90}, DrawKind::Rect, 0, 1},
+      {"short of the last pixels' centres", {0.4, 0, 63.2, 47.6}, DrawKind::Rect, 0, 1},
+      {"missing the last column's centres", {0, 0, 63.4, 48}, DrawKind::Rect, 0, 1},
+      {"missing the first row's centres", {0, 0.6, 64, 47.4}, DrawKind::Rect, 0, 1},
+      {"see-through", {0, 0, 64, 48}, DrawKind::Rect, 0, 0.5},
+      {"rounded", {-1, -1, 66, 50}, DrawKind::Rect, 6, 1},
+  };
+  const ContentMapping mapping{1, 0, 0, 64, 48};
+  for (const auto& c : cases) {
+    DrawItem backdrop;
+    backdrop.kind = c.kind;
+    backdrop.box = c.box;
+    backdrop.cornerRadius = c.radius;
+    backdrop.fill = {0.2, 0.4, 0.6, c.alpha};
+    DrawItem spot;
+    spot.box = {10, 10, 8, 8};
+    spot.fill = {1, 1, 0, 0.5};
+    DrawItem nothing;  // drawn first, so that the backdrop is filled as any other box
+    nothing.fill.a = 0;
+    DrawList laid, filled;
+    for (const DrawItem& item : {backdrop, spot}) laid.add(item);
+    for (const DrawItem& item : {nothing, backdrop, spot}) filled.add(item);
+    SdlPlatform a(offscreen({}, 64, 48));
+    SdlPlatform b(offscreen({}, 64, 48));
+    a.renderer().render(laid, mapping);
+    b.renderer().render(filled, mapping);
+    EXPECT_EQ(largestDifference(*a.capture(), *b.capture()), 0) << c.what;
+  }
 }
 
 }  // namespace
